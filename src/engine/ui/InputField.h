@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Text.h"
+
+namespace taltrove {
+
+/// One line of editable text. While it has the focus, the game sees no keys.
+class InputField : public Widget {
+public:
+    enum class Accepts { Anything, Integer, Decimal };
+
+    InputField() { takesPointer = true; }
+
+    Handle<Text> placeholder;  ///< A child, shown while the field is empty.
+    Accepts accepts = Accepts::Anything;
+    int maxLength = 60;  ///< In characters; limits typing only.
+    Action onChange;
+    Action onSubmit;  ///< Enter was pressed.
+
+    const std::string& text() const { return text_; }
+    /// Fires `onChange` when the text differs.
+    void setText(std::string text);
+
+    /// Takes the keyboard and selects the whole text.
+    void focus();
+    bool hasFocus() const;
+
+private:
+    friend class KeyboardFocus;
+
+    void paint(Painter& painter) override;
+    WidgetInfo describe() const override;
+    void pointerPressed(const PointerEvent& event) override;
+    void pointerDragged(const PointerEvent& event) override;
+    void onDisable() override;
+    size_t offsetAt(Vec2 point) const;
+
+    std::string text_;
+    float scroll = 0;  ///< Pixels of the text that are hidden on the left.
+};
+
+}  // namespace taltrove

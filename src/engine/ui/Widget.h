@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Style.h"
+
+namespace taltrove {
+
+class Painter;
+
+inline constexpr float fit = 0;    ///< As large as the content.
+inline constexpr float fill = -1;  ///< As large as the parent allows.
+
+/// Where a widget lies in its parent, in canvas units.
+struct Place {
+    float width = fit;
+    float height = fit;
+    Vec2 anchor = anchor::centre;  ///< This point of the widget lies on the same point of the room that it is given.
+    Vec2 offset{0, 0};             ///< x right, y down.
+    Insets margin{};
+    float weight = 1;         ///< Its share among the siblings that fill a row or a column.
+    bool isFloating = false;  ///< Lies over a row or a column instead of taking a turn in it.
+};
+
+/// How a widget arranges its children. Hidden children take no room.
+enum class Flow { Overlay, Row, Column };
+
+/// What a widget says of itself to tools.
+struct WidgetInfo {
+    std::string caption;
+    bool isControl = false;
+};
+
+/// A rectangle of the retained interface: a panel as it is, and the base of all other widgets.
+/// A scene object carries at most one widget. It is shown while it is active and hangs, through
+/// other widgets, under a `Canvas`; later siblings lie on top.
+class Widget : public Component {
+public:
+    Place place;
+    Flow flow = Flow::Overlay;
+    float gap = 0;
+    float justify = 0;  ///< Where children that leave a row or column partly empty gather: 0 start, 1 end.
+    Insets padding;
+    Surface surface;
+    std::string tooltip;
+    bool takesPointer = false;  ///< Presses stop here: neither lower widgets nor the world see them.
+    bool isInteractive = true;  ///< False greys out the widget and its children.
+
+    /// Activates or deactivates the widget's object.
+    void show(bool isShown);
+    bool isShown() const;
+
+    /// In pixels from the top left of the window.
+    Rect rect();
+    /// The centre as a screen point: pixels from the bottom left.
+    Vec2 screenCentre();
+    void setScreenCentre(Vec2 point);
+    void setPixelSize(Vec2 size);
+
+protected:
+    /// Where the last layout put the widget, in pixels; and the pixels in a canvas unit.
+    const Rect& area() const { return area_; }
+    float scale() const { return scale_; }
+    Rect contentArea() const;
+    bool isHovered() const;
+    bool isPressed() const;
+
+    /// Size in pixels of what the widget itself shows, without padding.
+    virtual Vec2 contentSize(float /*availableWidth*/) { return {0, 0}; }
+    virtual void paint(Painter& painter);
+    virtual void paintOverChildren(Painter&) {}
+    virtual bool clipsChildren() const { return false; }
+    virtual WidgetInfo describe() const { return {}; }
+
+    virtual void pointerPressed(const PointerEvent&) {}
+    virtual void pointerDragged(const PointerEvent&) {}
+    virtual void pointerReleased(const PointerEvent&, bool /*isClick*/) {}
+
+private:
+    friend class WidgetTree;
+    friend class WidgetLayout;
+    friend class PointerRouter;
+
+    Rect area_{};
+    float scale_ = 1;
+};
+
+/// The root of a tree of widgets; it covers the window. Under another widget it is a plain group.
+class Canvas : public Widget {
+public:
+    Canvas();
+
+    int order = 0;            ///< Higher canvases lie on top; immediate controls lie over all of them.
+    bool isInPixels = false;  ///< A unit is one pixel, instead of scaling with the window.
+
+    /// Pixels in a unit of the canvases that scale with the window.
+    static float windowScale();
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+using Action = std::function<void()>;
+
+/// An action that calls a method of a component for as long as that component lives.
+template <class T, class Method, class... Args>
+Action action(T& component, Method method, Args... args) {
+    return [target = Handle<T>(&component), method, args...] {
+        if (target) ((*target).*method)(args...);
+    };
+}
+
+}  // namespace taltrove
