@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/host/Files.h"
+
+namespace taltrove {
+
+/// The machine and the desktop around the game.
+class Host {
+public:
+    /// Where the player's files are kept.
+    static const Path& dataFolder();
+    /// Where the files that ship with the game lie: "share/taltrove" beside the program's folder.
+    static const Path& packagedFolder();
+    static void setDataFolder(Path folder);
+    static void setPackagedFolder(Path folder);
+
+    /// The two lower-case letters of the user's language, from the locale variables; "en" if they name none.
+    static std::string language();
+
+    /// Shows a web address or a file in the desktop's program for it.
+    static bool open(const std::string& address);
+    /// Starts a program from PATH with these arguments, never through a shell. False if it could not be started or
+    /// failed straight away; one that keeps running counts as a success.
+    static bool launch(const std::vector<std::string>& command);
+    /// Makes `launch` and `open` only note their commands, and report `succeeds`: for runs without a desktop.
+    static void interceptLaunches(bool succeeds);
+    static const std::vector<std::vector<std::string>>& interceptedLaunches();
+
+    /// A file named on the command line or dropped on the window. It waits until it is cleared.
+    static const std::optional<std::string>& handedOverFile();
+    static void handOver(std::optional<std::string> address);
+
+    static std::string clipboard();
+    static void setClipboard(const std::string& text);
+
+    /// The most frames a second that a real window draws; 0 follows the display.
+    static int frameRateLimit();
+    static void setFrameRateLimit(int framesPerSecond);
+
+    /// Ends the game after this frame.
+    static void quit();
+    static bool isQuitting();
+};
+
+}  // namespace taltrove

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+namespace taltrove {
+
+/// The area that the game draws into. It has a size also while nothing is drawn.
+class Screen {
+public:
+    /// In pixels, and at least 1x1.
+    static IVec2 size() { return pixels; }
+    static int width() { return pixels.x; }
+    static int height() { return pixels.y; }
+    static float aspect() { return float(pixels.x) / float(pixels.y); }
+    static float dotsPerInch() { return density; }
+    static bool hasFocus() { return focused; }
+    /// Between screen points, which start bottom left, and GUI points, which start top left.
+    static Vec2 flipped(Vec2 point) { return {point.x, float(pixels.y) - point.y}; }
+
+private:
+    friend class Engine;
+
+    static inline IVec2 pixels{1280, 720};
+    static inline float density = 96;
+    static inline bool focused = true;
+};
+
+}  // namespace taltrove
