@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "location/QdFilesType.h"
+
+namespace taltrove {
+
+class QdRule;
+
+/// One game file, named "<terrain>~<name>~.<extension>": where it lies, what its header says and how lists show it.
+class QdFile {
+public:
+    /// The text part of a location file ends with this many of this character when a binary tail follows.
+    static constexpr int numBinSepar = 21;
+    static constexpr char binCharSepar = '#';
+
+    std::string name;        ///< As the player gave it.
+    std::string nameLocale;  ///< A built-in file's display name.
+    std::string baseName;    ///< For a game save: the name of its location.
+    std::string orderKey;
+    std::string FileName;
+    std::string path;  ///< The folder. Empty it after changing type, sub-category or parent to have it derived anew.
+    QdFilesType type = QdFilesType::Locations;
+    std::shared_ptr<QdFile> ParentFile;  ///< For a game save: its location.
+    QdFileSubCateogory SubType = QdFileSubCateogory::Dft;
+    QdFilesType typeSave = QdFilesType::None;  ///< The type that saving gives the file; None keeps it.
+    bool isNotDel = true;
+    bool isSave = false;
+    int version = -1;
+    int GameLevel = -1;  ///< -1 when the file is not a level.
+    std::shared_ptr<QdRule> curRule;
+    bool isMayUse = true;  ///< False for a locked level.
+    std::string Terrain;
+    int retIndex = 0;             ///< Where a list's search last found the file.
+    std::size_t numInString = 0;  ///< Offset of the binary tail, set by `LoadStringPart`.
+    bool isLoadInfo = false;
+
+    QdFile() = default;
+    QdFile(const std::string& pFullFileName, QdFilesType pType);
+    QdFile(const std::string& pFileName, QdFilesType pType, QdFileSubCateogory pSubType);
+    QdFile(const QdFile&) = default;
+    QdFile& operator=(const QdFile&) = default;
+    virtual ~QdFile() = default;
+
+    // Names and paths
+
+    /// The one check of a name that goes into a path: refuses "", ".", "..", and "/", "~" or a control character.
+    static bool isValidName(std::string_view name);
+    /// The path behind a "file:" address, percent-decoded; any other text unchanged.
+    static std::string sripFilePath(std::string_view pFilePath);
+
+    void ParseFullFileName(const std::string& pFullFileName);
+    void ParseFileName();
+    /// Reads a list entry "<terrain>~<name>~<display name>".
+    void Parse(std::string_view ListFileName);
+    void MakeFileName();
+    void setTerrain(const std::string& nTerrain);
+    /// Derives and creates the folder when `path` is empty. Empty for a save whose location has a refused name.
+    std::string getFullFileName();
+    /// Whether `Terrain` names a scene that can be opened.
+    bool hasKnownTerrain() const;
+
+    // Reading and writing. Every write is atomic, and returns false with the old file intact when it fails.
+
+    /// The whole file; empty when it cannot be read.
+    std::string Load();
+    static std::string Load(const std::string& fileName);
+    /// The file up to and including the separator before a binary tail; empty when it cannot be read.
+    std::string LoadStringPart();
+    /// The bytes after the text part that `LoadStringPart` last read.
+    std::string LoadBinaryPart();
+    [[nodiscard]] bool Save(const std::string& terrainName, const std::string& newName, std::string_view contents);
+    [[nodiscard]] bool Save(std::string_view contents);
+
+    // Header, display and order
+
+    /// Reads version, terrain, level and rule, once. `isLoadInfo` stays false for an empty or unreadable file.
+    void loadInfo();
+    void makeOrderKey();
+    void setNotDel();
+    std::string getListName() const;
+    /// The description that the received-file screen shows.
+    std::string getInfo() const;
+    virtual bool Equals(const QdFile* other) const;
+    virtual int CompareTo(const QdFile* other) const;
+
+    /// Hands the file to the player's mail program. Returns the error text, empty on success.
+    [[nodiscard]] std::string Share();
+
+private:
+    bool readHeader();
+};
+
+}  // namespace taltrove
