@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/Assets.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Properties.h"
+
+namespace taltrove {
+
+/// What the last `drawCameras` sent to the device, shadows included.
+struct DrawStatistics {
+    int draws = 0;
+    int triangles = 0;
+    int shadowTriangles = 0;
+};
+
+/// The renderer as a whole. Without a current OpenGL ES 3 context everything here does nothing.
+class Graphics {
+public:
+    /// Whether a context is current.
+    static bool isAvailable();
+    /// Whether the processor does the device's work, so that every pixel and triangle counts.
+    static bool isSoftware();
+
+    /// Draws the enabled cameras by depth, into their targets or the default framebuffer, which it leaves bound.
+    static void drawCameras();
+    /// The default framebuffer, opaque.
+    static Bitmap readScreen();
+    /// Frees all that lives on the device. Call it before the context goes; assets stay usable in a later one.
+    static void release();
+
+    /// Copies and scales.
+    static void blit(const TexturePtr& source, const RenderTargetPtr& destination);
+    /// Fills a level of `destination` through a pass of the material's shader, which reads `source` as `_MainTex`.
+    static void blit(const TexturePtr& source, const RenderTargetPtr& destination, const Material& material,
+                     int pass = 0, int level = 0);
+    static void clear(const RenderTargetPtr& target, const Color& color);
+
+    /// Values that every shader sees, unless a material or renderer sets its own.
+    static Properties& globals();
+    static const DrawStatistics& statistics();
+};
+
+}  // namespace taltrove

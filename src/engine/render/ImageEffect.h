@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/Assets.h"
+#include "engine/scene/Component.h"
+
+namespace taltrove {
+
+class Camera;
+
+/// Reworks the picture of the camera on its object. Enabled effects run in the order in which they were added. Their
+/// camera draws in half floats, where bright light exceeds 1.
+class ImageEffect : public Component {
+public:
+    /// Runs before the camera looks at the scene. It may render other cameras.
+    virtual void prepare(Camera&) {}
+    /// Must fill `destination`, with `Graphics::blit`. Any shader can read the scene's depth as `uCameraDepth`.
+    virtual void apply(const RenderTargetPtr& source, const RenderTargetPtr& destination) = 0;
+};
+
+}  // namespace taltrove
