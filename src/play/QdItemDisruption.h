@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/math/Shapes.h"
 #include "engine/scene/Component.h"
 
 namespace taltrove {
