@@ -1,0 +1,96 @@
+#include "content/objects/Catalogue.h"
+
+#include <map>
+
+#include "content/kit/Icons.h"
+#include "engine/render/Portrait.h"
+#include "location/QdItem.h"
+#include "location/QdItems.h"
+
+namespace taltrove::content {
+namespace {
+
+struct Table {
+    std::vector<CatalogueEntry> entries;
+    std::map<std::string, std::string, std::less<>> paths;  // by key
+};
+
+Table& table() {
+    static Table instance;
+    return instance;
+}
+
+CatalogueEntry* findEntry(std::string_view name) {
+    const auto found = std::ranges::find(table().entries, name, &CatalogueEntry::name);
+    return found == table().entries.end() ? nullptr : &*found;
+}
+
+std::string assignPath(Qd_CategoryType category, const std::string& key) {
+    return table().paths[key] = folderOf(category) + key;
+}
+
+void defineIcon(const std::string& key, const std::string& pathOfSubject) {
+    Resources::define<Sprite>(Catalogue::iconOf(key), [pathOfSubject] {
+        return kit::picture(Portrait{}.icon([pathOfSubject] { return Templates::load(pathOfSubject); }));
+    });
+}
+
+CatalogueEntry& addCollection(Qd_CategoryType category, const std::string& key, const std::string& pathOfFirst) {
+    const std::string path = assignPath(category, key);
+    Templates::define(path, [key, path](SceneObject& root) {
+        QdItems& collection = root.add<QdItems>();
+        collection.PrefabName = path;
+        for (const std::string& variant : findEntry(key)->variants)
+            collection.item.push_back(Catalogue::pathOf(variant));
+    });
+    defineIcon(key, pathOfFirst);
+    return table().entries.emplace_back(CatalogueEntry{category, key});
+}
+
+}  // namespace
+
+void Catalogue::addUnlisted(ObjectDefinition object) {
+    const std::string path = assignPath(object.category, object.key);
+    Templates::define(path, [path, key = object.key, recipe = std::move(object.recipe)](SceneObject& root) {
+        recipe(root);
+        QdItem& item = root.getOrAdd<QdItem>();
+        item.PrefabName = path;
+        item.ImageName = iconOf(key);
+    });
+    defineIcon(object.key, path);
+}
+
+void Catalogue::add(ObjectDefinition object) {
+    const bool isListed = !pathOf(object.key).empty();  // defining it again only changes its recipe
+    addUnlisted(object);
+    if (isListed) return;
+    if (object.collection.empty()) return table().entries.push_back({object.category, object.key});
+
+    CatalogueEntry* collection = findEntry(object.collection);
+    if (!collection) collection = &addCollection(object.category, object.collection, pathOf(object.key));
+    collection->variants.push_back(object.key);
+}
+
+const std::vector<CatalogueEntry>& Catalogue::entries() {
+    return table().entries;
+}
+
+std::vector<std::string> Catalogue::objectKeys() {
+    std::vector<std::string> keys;
+    for (const CatalogueEntry& entry : entries()) {
+        if (entry.variants.empty()) keys.push_back(entry.name);
+        keys.insert(keys.end(), entry.variants.begin(), entry.variants.end());
+    }
+    return keys;
+}
+
+std::string Catalogue::pathOf(std::string_view key) {
+    const auto found = table().paths.find(key);
+    return found == table().paths.end() ? std::string() : found->second;
+}
+
+std::string Catalogue::iconOf(std::string_view key) {
+    return "Icons/" + pathOf(key);
+}
+
+}  // namespace taltrove::content

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "content/kit/Model.h"
+#include "engine/scene/SceneObject.h"
+#include "location/QdItem.h"
+
+namespace taltrove {
+class MeshRenderer;
+}
+
+namespace taltrove::content {
+
+/// What rays and bodies meet. With `Ball` and `Exact`, the object also gets the box that it is held by.
+enum class Collision { Box, Ball, Exact, None };
+
+struct Placing {
+    Collision collision = Collision::Box;
+    /// For `Exact`: a simpler shape than the one that is seen.
+    kit::Model solid;
+    /// The materials that the editor cycles through. They go on what is still bare of the model, which must come
+    /// first in it.
+    std::vector<MaterialPtr> materials;
+    int firstMaterial = 0;
+    float mass = 0;  ///< Kilograms; above 0 it falls, rolls and tumbles.
+};
+
+/// Draws a model at an object's place.
+MeshRenderer& show(SceneObject& object, const kit::Model& model);
+
+/// Makes a template an item that looks like `model`: renderer, collider, body and `QdItem`.
+/// The origin is either at the model's bottom or at its centre. Its front faces -z, towards the builder.
+QdItem& makePlaceable(SceneObject& root, const kit::Model& model, const Placing& placing = {});
+
+/// Adds only the `QdItem`, with the hold offset and ground placement that suit an object with these local bounds.
+QdItem& makePlaceable(SceneObject& root, const Bounds& bounds);
+
+}  // namespace taltrove::content
