@@ -114,6 +114,7 @@ private:
     bool awake = false;
     bool started = false;
     bool doomed = false;
+    bool retired = false;  // has had its last hook
 };
 
 template <class T>

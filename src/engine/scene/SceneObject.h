@@ -125,7 +125,8 @@ private:
     bool activeSelf = true;
     bool active = false;
     bool inTemplate = false;
-    bool doomed = false;
+    bool doomed = false;  // goes at the end of this frame
+    bool dying = false;   // is going now, and can't be activated again
 };
 
 /// While one exists, components that would wake or be enabled wait. They do so when the last one ends, in their

@@ -1,0 +1,137 @@
+#include "engine/host/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include "engine/host/Log.h"
+
+namespace taltrove {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Short and apart from the real name, so that the longest name a folder allows can still be written.
+constexpr std::string_view temporaryPrefix = ".unfinished-";
+
+class Descriptor {
+public:
+    Descriptor(const Path& path, int flags) : number(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) ::close(number);
+    }
+
+    explicit operator bool() const { return number >= 0; }
+
+    const int number;
+};
+
+bool isTemporary(const Path& file) {
+    return file.filename().native().starts_with(temporaryPrefix);
+}
+
+bool writeAndFlush(const Path& file, std::string_view content) {
+    const Descriptor out{file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW};
+    if (!out) return false;
+    while (!content.empty()) {
+        const ssize_t written = ::write(out.number, content.data(), content.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) content.remove_prefix(std::size_t(written));
+    }
+    return ::fsync(out.number) == 0;
+}
+
+/// What a killed process left behind. Young ones are spared: another copy of the game may be writing them.
+void removeIfAbandoned(const Path& temporary) {
+    const auto written = Files::modificationTime(temporary);
+    if (written && fs::file_time_type::clock::now() - *written > std::chrono::hours{1}) Files::remove(temporary);
+}
+
+}  // namespace
+
+std::optional<std::string> Files::read(const Path& file, std::size_t maxBytes) {
+    if (!isFile(file)) return std::nullopt;
+    const Descriptor in{file, O_RDONLY | O_NONBLOCK};
+    struct stat status {};
+    if (!in || ::fstat(in.number, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+
+    constexpr std::size_t largestFile = std::size_t{1} << 30;
+    const std::size_t size = std::min(std::size_t(status.st_size), maxBytes);
+    if (size > largestFile) return std::nullopt;
+    std::string content(size, '\0');
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t got = ::read(in.number, content.data() + filled, size - filled);
+        if (got == 0) break;
+        if (got < 0 && errno != EINTR) return std::nullopt;
+        if (got > 0) filled += std::size_t(got);
+    }
+    content.resize(filled);
+    return content;
+}
+
+bool Files::write(const Path& file, std::string_view content) {
+    const Path folder = file.has_parent_path() ? file.parent_path() : Path{"."};
+    const Path temporary = folder / fmt::format("{}{}", temporaryPrefix, ::getpid());
+    if (!createFolders(folder) || !writeAndFlush(temporary, content) ||
+        ::rename(temporary.c_str(), file.c_str()) != 0) {
+        Log::warning("Could not write {}: {}", file.native(), std::strerror(errno));
+        remove(temporary);
+        return false;
+    }
+    // Makes the rename itself survive a power cut. Not every file system can, and the file is whole either way.
+    if (const Descriptor directory{folder, O_RDONLY | O_DIRECTORY}) ::fsync(directory.number);
+    return true;
+}
+
+bool Files::copy(const Path& from, const Path& to) {
+    const auto content = read(from);
+    return content && write(to, *content);
+}
+
+bool Files::remove(const Path& file) {
+    return ::unlink(file.c_str()) == 0;
+}
+
+bool Files::createFolders(const Path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return isFolder(folder);
+}
+
+bool Files::isFile(const Path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool Files::isFolder(const Path& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+std::vector<Path> Files::list(const Path& folder) {
+    std::vector<Path> files;
+    std::error_code error, ignored;
+    for (fs::directory_iterator at{folder, error}; !error && at != fs::directory_iterator{}; at.increment(error)) {
+        if (isTemporary(at->path()))
+            removeIfAbandoned(at->path());
+        else if (at->is_regular_file(ignored))
+            files.push_back(at->path());
+    }
+    std::ranges::sort(files, {}, [](const Path& file) -> const std::string& { return file.native(); });
+    return files;
+}
+
+std::optional<fs::file_time_type> Files::modificationTime(const Path& file) {
+    std::error_code error;
+    const auto time = fs::last_write_time(file, error);
+    return error ? std::nullopt : std::optional{time};
+}
+
+}  // namespace taltrove

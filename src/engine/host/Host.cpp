@@ -1,0 +1,164 @@
+#include "engine/host/Host.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/host/Log.h"
+#include "engine/host/Text.h"
+
+namespace taltrove {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct {
+    Path dataFolder, packagedFolder;
+    std::optional<std::string> handedOverFile;
+    std::optional<bool> interceptedResult;
+    std::vector<std::vector<std::string>> interceptedLaunches;
+    std::vector<pid_t> children;
+    std::string ownClipboard;  // while there is no window
+    int frameRateLimit = 0;
+    bool isQuitting = false;
+} host;
+
+std::string_view variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+Path defaultDataFolder() {
+    const Path base = variable("XDG_DATA_HOME");
+    return (base.is_absolute() ? base : Path{variable("HOME")} / ".local/share") / "taltrove";
+}
+
+std::optional<pid_t> spawnSilently(const std::vector<std::string>& command) {
+    std::vector<char*> arguments;
+    for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+
+    posix_spawn_file_actions_t redirections;
+    posix_spawn_file_actions_init(&redirections);
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        posix_spawn_file_actions_addopen(&redirections, stream, "/dev/null", O_RDWR, 0);
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, arguments[0], &redirections, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&redirections);
+    return error == 0 ? std::optional{child} : std::nullopt;
+}
+
+/// The desktop's helpers exit at once when they find no program, and may run as long as the one they found.
+bool survivesItsStart(pid_t child) {
+    for (auto waited = 0ms; waited < 600ms; waited += 10ms) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        std::this_thread::sleep_for(10ms);
+    }
+    host.children.push_back(child);
+    return true;
+}
+
+}  // namespace
+
+const Path& Host::dataFolder() {
+    if (host.dataFolder.empty()) setDataFolder(defaultDataFolder());
+    return host.dataFolder;
+}
+
+const Path& Host::packagedFolder() {
+    if (host.packagedFolder.empty()) {
+        std::error_code error;
+        const Path program = std::filesystem::read_symlink("/proc/self/exe", error);
+        host.packagedFolder = program.parent_path().parent_path() / "share/taltrove";
+    }
+    return host.packagedFolder;
+}
+
+void Host::setDataFolder(Path folder) {
+    std::error_code error;
+    // One spelling for one folder, since settings keys are made from the paths of files in it.
+    host.dataFolder = (std::filesystem::absolute(folder, error) / "").lexically_normal().parent_path();
+}
+
+void Host::setPackagedFolder(Path folder) {
+    host.packagedFolder = std::move(folder);
+}
+
+std::string Host::language() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string_view locale = variable(name);
+        if (locale.empty()) continue;
+        const std::string_view code = locale.substr(0, locale.find_first_of("_-.@"));
+        return code.size() == 2 ? text::lowercase(code) : "en";
+    }
+    return "en";
+}
+
+bool Host::open(const std::string& address) {
+    return !address.empty() && !address.starts_with('-') && launch({"xdg-open", address});
+}
+
+bool Host::launch(const std::vector<std::string>& command) {
+    if (command.empty()) return false;
+    if (host.interceptedResult) {
+        host.interceptedLaunches.push_back(command);
+        return *host.interceptedResult;
+    }
+    std::erase_if(host.children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+    const auto child = spawnSilently(command);
+    if (child && survivesItsStart(*child)) return true;
+    Log::warning("{} failed", command.front());
+    return false;
+}
+
+void Host::interceptLaunches(bool succeeds) {
+    host.interceptedResult = succeeds;
+}
+
+const std::vector<std::vector<std::string>>& Host::interceptedLaunches() {
+    return host.interceptedLaunches;
+}
+
+const std::optional<std::string>& Host::handedOverFile() {
+    return host.handedOverFile;
+}
+
+void Host::handOver(std::optional<std::string> address) {
+    host.handedOverFile = std::move(address);
+}
+
+std::string Host::clipboard() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return host.ownClipboard;
+    const std::unique_ptr<char, decltype(&SDL_free)> content{SDL_GetClipboardText(), SDL_free};
+    return content ? content.get() : "";
+}
+
+void Host::setClipboard(const std::string& text) {
+    host.ownClipboard = text;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
+}
+
+int Host::frameRateLimit() {
+    return host.frameRateLimit;
+}
+
+void Host::setFrameRateLimit(int framesPerSecond) {
+    host.frameRateLimit = std::max(framesPerSecond, 0);
+}
+
+void Host::quit() {
+    host.isQuitting = true;
+}
+
+bool Host::isQuitting() {
+    return host.isQuitting;
+}
+
+}  // namespace taltrove

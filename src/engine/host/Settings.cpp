@@ -1,0 +1,117 @@
+#include "engine/host/Settings.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/host/Log.h"
+#include "engine/host/Text.h"
+
+namespace taltrove {
+namespace {
+
+using Json = nlohmann::json;
+
+Json values = Json::object();
+Path storeFile;
+bool hasChanged = false;
+
+const Json* find(std::string_view key) {
+    const auto found = values.find(text::encode(text::decode(key)));
+    return found == values.end() ? nullptr : &*found;
+}
+
+/// JSON holds only valid UTF-8, and keys are made from file names, which need not be.
+void store(std::string_view key, Json value) {
+    Json& slot = values[text::encode(text::decode(key))];
+    if (slot == value) return;
+    slot = std::move(value);
+    hasChanged = true;
+}
+
+template <class Number>
+std::optional<Number> numberAt(std::string_view key) {
+    const Json* value = find(key);
+    if (!value || !(std::is_integral_v<Number> ? value->is_number_integer() : value->is_number())) return std::nullopt;
+    using Limits = std::numeric_limits<Number>;
+    const double number = value->get<double>();
+    return number >= Limits::lowest() && number <= Limits::max() ? std::optional{Number(number)} : std::nullopt;
+}
+
+/// Anything nested is dropped while it is read, so no depth of nesting can hurt later.
+Json parseFlatObject(const std::string& content) {
+    const auto isFlat = [](int depth, Json::parse_event_t event, const Json&) {
+        return depth == 0 || (event != Json::parse_event_t::object_start && event != Json::parse_event_t::array_start);
+    };
+    return Json::parse(content, isFlat, false);
+}
+
+bool keepAside(const Path& file) {
+    std::error_code error;
+    Path aside = file.native() + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside, error); ++number)
+        aside = fmt::format("{}.damaged{}", file.native(), number);
+    std::filesystem::rename(file, aside, error);
+    if (!error) Log::warning("The settings could not be read, and are kept as {}", aside.native());
+    return !error;
+}
+
+}  // namespace
+
+bool Settings::has(std::string_view key) {
+    return find(key) != nullptr;
+}
+
+int Settings::getInt(std::string_view key, int fallback) {
+    return numberAt<int>(key).value_or(fallback);
+}
+
+float Settings::getFloat(std::string_view key, float fallback) {
+    return numberAt<float>(key).value_or(fallback);
+}
+
+std::string Settings::getString(std::string_view key, std::string_view fallback) {
+    const Json* value = find(key);
+    return value && value->is_string() ? value->get<std::string>() : std::string{fallback};
+}
+
+void Settings::setInt(std::string_view key, int value) {
+    if (const Json* old = find(key); old && !old->is_number_integer()) remove(key);  // 1.0 would count as unchanged
+    store(key, value);
+}
+
+void Settings::setFloat(std::string_view key, float value) {
+    // By way of its shortest decimal form, so that 0.1f is stored as 0.1.
+    if (std::isfinite(value)) store(key, Json::parse(fmt::format("{}", value)).get<double>());
+}
+
+void Settings::setString(std::string_view key, std::string_view value) {
+    store(key, text::encode(text::decode(value)));
+}
+
+void Settings::remove(std::string_view key) {
+    hasChanged |= values.erase(text::encode(text::decode(key))) > 0;
+}
+
+bool Settings::save() {
+    if (hasChanged && !storeFile.empty()) hasChanged = !Files::write(storeFile, values.dump(2) + "\n");
+    return !hasChanged;
+}
+
+void Settings::open(const Path& file) {
+    storeFile = file;
+    values = Json::object();
+    hasChanged = false;
+
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return;
+    Json stored = parseFlatObject(Files::read(file).value_or(""));
+    if (stored.is_object())
+        values = std::move(stored);
+    else if (!keepAside(file))
+        storeFile.clear();  // better to store nothing than to overwrite what might still be rescued
+}
+
+}  // namespace taltrove
