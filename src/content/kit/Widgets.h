@@ -47,7 +47,7 @@ inline constexpr int hud = 0, screen = 10, dialog = 20;
 }
 
 /// Makes `host` the root of a tree of widgets.
-Canvas& canvas(SceneObject& host, int order = layer::screen);
+Canvas& canvas(SceneObject& host, int depth = layer::screen);
 Widget& row(Widget& parent, const Place& place = wide, float gap = theme::gap);
 Widget& column(Widget& parent, const Place& place = wide, float gap = theme::gap);
 /// A padded column on a rounded panel that keeps presses from the world.

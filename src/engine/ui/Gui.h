@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/math/Rect.h"
+#include "engine/math/Shapes.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Style.h"
 

@@ -60,12 +60,6 @@ private:
     friend class PointerRouter;
     friend class WidgetTree;
 
-    /// Row objects belong to one list: a copy starts without any.
-    struct Rows : std::vector<std::unique_ptr<ViewsHolder>> {
-        Rows() = default;
-        Rows(const Rows&) : vector() {}
-    };
-
     void onLateFrame() override;
     void paintOverChildren(Painter& painter) override;
     bool clipsChildren() const override { return true; }
@@ -79,7 +73,7 @@ private:
     /// Wheel notches to the first item with that caption; 0 when there is none or it is in view.
     int notchesToCaption(std::string_view caption);
 
-    Rows rows;
+    Transient<std::vector<std::unique_ptr<ViewsHolder>>> rows;
     Scroller scroller;
     bool areRowsStale = false;
     int itemToReveal = -1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Vector.h"
+#include "engine/math/Math.h"
 #include "engine/ui/Theme.h"
 
 namespace taltrove {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math/Rect.h"
+#include "engine/math/Shapes.h"
 
 namespace taltrove {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Rect.h"
+#include "engine/math/Shapes.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Style.h"
@@ -95,7 +95,7 @@ class Canvas : public Widget {
 public:
     Canvas();
 
-    int order = 0;            ///< Higher canvases lie on top; immediate controls lie over all of them.
+    int depth = 0;            ///< Higher canvases lie on top; immediate controls lie over all of them.
     bool isInPixels = false;  ///< A unit is one pixel, instead of scaling with the window.
 
     /// Pixels in a unit of the canvases that scale with the window.
