@@ -28,8 +28,18 @@ public:
     bool hasFocus() const;
 
 private:
-    friend class KeyboardFocus;
+    friend class Ui;
 
+    /// Gives this frame's keys to the field that has the focus.
+    static void typeIntoFocused();
+    /// A press anywhere but on the focused field takes the focus from it.
+    static void notePress(const Widget* pressed);
+
+    void type();
+    void insert(const std::string& typed);
+    void focusNextField();
+    TextStyle textStyle() const;
+    void paintEditing(Painter& painter, Vec2 pen);
     void paint(Painter& painter) override;
     WidgetInfo describe() const override;
     void pointerPressed(const PointerEvent& event) override;

@@ -57,7 +57,7 @@ protected:
     std::vector<ViewsHolder*> boundRows() const;
 
 private:
-    friend class PointerRouter;
+    friend class Target;
     friend class WidgetTree;
 
     void onLateFrame() override;
@@ -65,9 +65,10 @@ private:
     bool clipsChildren() const override { return true; }
 
     int columnCount() const;
+    float barWidth() const;
     float rowTop(int itemIndex) const;
     void showItems(int first, int last);
-    ViewsHolder* spareRow();
+    ViewsHolder& spareRow(int itemIndex);
     void placeRow(ViewsHolder& row) const;
     void updateEmptyNotice();
     /// Wheel notches to the first item with that caption; 0 when there is none or it is in view.

@@ -24,12 +24,16 @@ public:
     /// The notches that bring this part of the content into view; 0 when it is there.
     int notchesToReveal(float top, float bottom) const;
 
+    bool isFlying() const { return grip == Grip::None && speed != 0; }
     bool isOnBar(Vec2 point) const;
     void grab(Vec2 point);
     void dragTo(Vec2 point, float seconds);
     void letGo();
 
     void paintBar(Painter& painter) const;
+
+    /// The offset that an immediate scroll view last gave its caller, who may hand back another to scroll it.
+    float publishedOffset = 0;
 
 private:
     enum class Grip { None, Content, Bar };

@@ -33,6 +33,8 @@ struct TextStyle {
     Vec2 align = anchor::left;
     bool wraps = true;
     bool hasShadow = false;  ///< Keeps the text legible in front of the world.
+
+    TextStyle scaled(float factor) const { return {size * factor, color, face, align, wraps, hasShadow}; }
 };
 
 /// The rounded rectangle behind a control.

@@ -13,6 +13,8 @@ namespace taltrove {
 
 class Painter;
 
+using Action = std::function<void()>;
+
 inline constexpr float fit = 0;    ///< As large as the content.
 inline constexpr float fill = -1;  ///< As large as the parent allows.
 
@@ -69,6 +71,10 @@ protected:
     Rect contentArea() const;
     bool isHovered() const;
     bool isPressed() const;
+    /// Runs a copy, since an action may replace itself.
+    static void fire(Action action) {
+        if (action) action();
+    }
 
     /// Size in pixels of what the widget itself shows, without padding.
     virtual Vec2 contentSize(float /*availableWidth*/) { return {0, 0}; }
@@ -84,7 +90,7 @@ protected:
 private:
     friend class WidgetTree;
     friend class WidgetLayout;
-    friend class PointerRouter;
+    friend class Target;
 
     Rect area_{};
     float scale_ = 1;
@@ -105,8 +111,6 @@ private:
     void onEnable() override;
     void onDisable() override;
 };
-
-using Action = std::function<void()>;
 
 /// An action that calls a method of a component for as long as that component lives.
 template <class T, class Method, class... Args>
