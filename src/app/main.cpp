@@ -1,1 +1,16 @@
-int main() {}
+#include <fmt/core.h>
+
+#include "app/Game.h"
+
+int main(int argc, char** argv) {
+    using namespace taltrove;
+
+    const auto parsed = parseOptions(argc, argv, Program::Game);
+    if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+    try {
+        Game{std::get<Options>(parsed)}.engine.run();
+    } catch (const StartFailure& failure) {
+        fmt::print(stderr, "taltrove: {}\n", failure.what());
+        return 1;
+    }
+}

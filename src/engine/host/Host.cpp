@@ -27,6 +27,7 @@ struct {
     std::string ownClipboard;  // while there is no window
     int frameRateLimit = 0;
     bool isQuitting = false;
+    std::function<bool()> closeGuard;
 } host;
 
 std::string_view variable(const char* name) {
@@ -159,6 +160,14 @@ void Host::quit() {
 
 bool Host::isQuitting() {
     return host.isQuitting;
+}
+
+void Host::requestClose() {
+    if (!host.closeGuard || !host.closeGuard()) quit();
+}
+
+void Host::guardClose(std::function<bool()> guard) {
+    host.closeGuard = std::move(guard);
 }
 
 }  // namespace taltrove

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,11 @@ public:
     /// Ends the game after this frame.
     static void quit();
     static bool isQuitting();
+    /// The player wants the window closed. The game quits, unless a guard keeps it open.
+    static void requestClose();
+    /// While `guard` returns true, a request to close is left to it: it has put a question about unsaved work.
+    /// It lasts until the scene changes.
+    static void guardClose(std::function<bool()> guard);
 };
 
 }  // namespace taltrove

@@ -28,6 +28,7 @@ public:
     static bool wasAnyPressed();
 
     /// The named axes and buttons of Bindings.cpp. A button reads as an axis of 0 or 1.
+    /// "Mouse X" and "Mouse Y" are this frame's distance, 0.1 a pixel, also from a stick: never scale them by time.
     static float axis(std::string_view name);
     static bool isHeld(std::string_view name);
     static bool wasPressed(std::string_view name);

@@ -50,9 +50,8 @@ public:
 private:
     friend class Engine;
 
-    static void beginFrame();
-    /// Decides who has the pointer, once the interface has made its claims.
-    static void settlePointer();
+    /// Once the interface has made its claims: decides who has the pointer, and samples the named axes.
+    static void settle();
     static void resetForScene();
 };
 

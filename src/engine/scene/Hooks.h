@@ -10,6 +10,7 @@ namespace taltrove {
 /// How the engine's own services call into components. Game code has no need of it.
 class Hooks {
 public:
+    static void startWaiting();
     /// Starts whoever waits to start, then calls one of the hooks up to `Focus` on all running components.
     static void run(Hook step);
     /// To the running components of one object.
@@ -35,7 +36,6 @@ private:
     friend class SceneObject;
 
     static void enlist(Component& component);
-    static void startWaiting();
     static void call(Component& component, Hook step);
     static void sendMoved(const SceneObject& object);
     static void sendRearranged(const SceneObject& object);

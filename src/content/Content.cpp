@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace taltrove::content {
+
+void defineAll() {}
+
+}  // namespace taltrove::content

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "app/Game.h"
+#include "support/EngineTest.h"
+
+namespace taltrove {
+
+/// The whole game, played through `driver`. A test first prepares `options`, files and `Settings`, then calls `start`.
+class GameTest : public IsolatedTest {
+protected:
+    /// Starts the game, once in a process, and lets the first scene settle.
+    void start(const std::string& scene = "StartMenu");
+    /// Calls `play` in a process of its own, whose game then quits: for what must survive a restart.
+    /// Only before `start`.
+    void inEarlierRun(const std::function<void()>& play);
+
+    Options options{.dataFolder = dataFolder, .isVerbose = true};
+    std::optional<Game> game;
+    std::optional<Driver> driver;
+};
+
+}  // namespace taltrove

@@ -1,0 +1,159 @@
+#include "drive/Script.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/host/Text.h"
+#include "engine/scene/Hooks.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
+
+namespace taltrove {
+namespace {
+
+using Command = void (*)(Driver&, Arguments&);
+
+void pressKey(Driver& driver, Arguments& args) {
+    const Key key = args.key();
+    driver.key(key, args.numberOr(0));
+}
+
+void tap(Driver& driver, Arguments& args) {
+    const std::string first = args.text();
+    if (args.isEmpty()) return driver.tap(first);
+    const auto x = text::toFloat(first);
+    if (!x) throw DriveFailure{"expected a control or a point"};
+    driver.tap(Vec2{*x, args.number()});
+}
+
+void drag(Driver& driver, Arguments& args) {
+    const Vec2 from = args.point(), to = args.point();
+    driver.drag(from, to, args.number());
+}
+
+void finger(Driver& driver, Arguments& args) {
+    constexpr Touch::Phase phases[] = {Touch::Phase::Began, Touch::Phase::Moved, Touch::Phase::Ended};
+    const int number = roundToInt(args.number());
+    const Touch::Phase phase = phases[args.oneOf({"down", "move", "up"})];
+    driver.touch(number, phase, args.point());
+}
+
+void stick(Driver& driver, Arguments& args) {
+    const bool isRight = args.oneOf({"left", "right"});
+    const Vec2 tilt = args.point();
+    driver.tilt(isRight ? PadAxis::RightX : PadAxis::LeftX, tilt.x);
+    driver.tilt(isRight ? PadAxis::RightY : PadAxis::LeftY, tilt.y);
+}
+
+void expectAbsent(Driver& driver, Arguments& args) {
+    const std::string unwanted = args.text();
+    if (driver.sees(unwanted)) throw DriveFailure{fmt::format("a visible text contains \"{}\"", unwanted)};
+}
+
+void scene(Driver&, Arguments& args) {
+    if (args.isEmpty()) return fmt::print("{}\n", Scenes::activeName());
+    if (args.text() != Scenes::activeName())
+        throw DriveFailure{fmt::format("the scene is \"{}\"", Scenes::activeName())};
+}
+
+void printControls(Driver&, Arguments&) {
+    for (const Ui::Control& control : Ui::controls())
+        if (control.isReachable)
+            fmt::print("{:.0f} {:.0f} caption \"{}\" tool tip \"{}\" name \"{}\"\n", control.point.x, control.point.y,
+                       control.caption, control.tooltip, control.name);
+}
+
+const std::map<std::string, Command, std::less<>> commands = {
+    {"click", [](Driver& driver, Arguments& args) { driver.click(args.text()); }},
+    {"mouse", [](Driver& driver, Arguments& args) { driver.moveMouse(args.point()); }},
+    {"look", [](Driver& driver, Arguments& args) { driver.look(args.point()); }},
+    {"wheel", [](Driver& driver, Arguments& args) { driver.wheel(args.number()); }},
+    {"capture", [](Driver& driver, Arguments&) { driver.capturePointer(); }},
+    {"key", pressKey},
+    {"down", [](Driver& driver, Arguments& args) { driver.down(args.key()); }},
+    {"up", [](Driver& driver, Arguments& args) { driver.up(args.key()); }},
+    {"type", [](Driver& driver, Arguments& args) { driver.type(args.text()); }},
+    {"stick", stick},
+    {"tap", tap},
+    {"drag", drag},
+    {"finger", finger},
+
+    {"drop", [](Driver& driver, Arguments& args) { driver.dropFile(args.text()); }},
+    {"focus",
+     [](Driver& driver, Arguments& args) {
+         driver.setFocus(args.oneOf({"off", "on"}));
+     }},
+    {"resize", [](Driver& driver, Arguments& args) { driver.resize(args.point()); }},
+    {"close", [](Driver& driver, Arguments&) { driver.closeWindow(); }},
+    {"wait", [](Driver& driver, Arguments& args) { driver.wait(args.number()); }},
+
+    {"expect", [](Driver& driver, Arguments& args) { driver.expect(args.text()); }},
+    {"absent", expectAbsent},
+    {"texts", [](Driver& driver, Arguments&) { fmt::print("{}\n", fmt::join(driver.texts(), "\n")); }},
+    {"controls", printControls},
+    {"scene", scene},
+    {"draw",
+     [](Driver& driver, Arguments& args) {
+         driver.drawsEveryFrame = args.oneOf({"off", "on"});
+     }},
+    {"shot", [](Driver& driver, Arguments& args) { driver.shot(args.text()); }},
+};
+
+}  // namespace
+
+Arguments::Arguments(std::string_view line) {
+    while (!(line = text::trimmed(line)).empty() && !line.starts_with('#')) {
+        const bool isQuoted = line.starts_with('"');
+        line.remove_prefix(isQuoted);
+        const std::size_t end = isQuoted ? line.find('"') : std::min(line.find_first_of(" \t"), line.size());
+        if (end == line.npos) throw DriveFailure{"a quote is not closed"};
+        words.emplace_back(line.substr(0, end));
+        line.remove_prefix(end + isQuoted);
+    }
+}
+
+std::string Arguments::text() {
+    if (isEmpty()) throw DriveFailure{"an argument is missing"};
+    return words[next++];
+}
+
+float Arguments::number() {
+    const std::string word = text();
+    if (const auto value = text::toFloat(word)) return *value;
+    throw DriveFailure{fmt::format("\"{}\" is not a number", word)};
+}
+
+Vec2 Arguments::point() {
+    return Vec2{number(), number()};
+}
+
+// A name of several words, such as Left Ctrl or Keypad 8, needs no quotes.
+Key Arguments::key() {
+    const std::string first = text();
+    if (const auto twoWords = isEmpty() ? std::nullopt : keyNamed(first + " " + words[next])) {
+        ++next;
+        return *twoWords;
+    }
+    if (const auto oneWord = keyNamed(first)) return *oneWord;
+    throw DriveFailure{fmt::format("there is no key \"{}\"", first)};
+}
+
+int Arguments::oneOf(std::initializer_list<std::string_view> choices) {
+    const auto found = std::ranges::find(choices, text());
+    if (found == choices.end()) throw DriveFailure{fmt::format("expected one of: {}", fmt::join(choices, ", "))};
+    return int(found - choices.begin());
+}
+
+void runScriptLine(Driver& driver, std::string_view line) {
+    Arguments args{line};
+    if (args.isEmpty()) return;
+    const auto command = commands.find(args.text());
+    if (command == commands.end()) throw DriveFailure{"there is no such command"};
+    command->second(driver, args);
+    if (!args.isEmpty()) throw DriveFailure{"there are too many arguments"};
+    if (Hooks::skippedSteps() > 0) throw DriveFailure{"the game had to skip a step; --verbose says which"};
+}
+
+}  // namespace taltrove
