@@ -81,6 +81,7 @@ private:
 
     void begin();
     void addParticle(double birth);
+    Vec3 positionOf(const Particle& particle, float age) const;
     Billboard billboardOf(const Particle& particle) const;
 
     std::vector<Particle> particles;

@@ -12,6 +12,7 @@ class Mesh;
 class RigidBody;
 
 namespace physics {
+class Form;
 class Geometry;
 struct Fixture;
 struct Hull;
@@ -40,8 +41,13 @@ public:
     virtual physics::Geometry geometry() const = 0;
 
 protected:
-    /// Takes note that `geometry` has changed.
-    void reshape();
+    /// Sets a field that `geometry` depends on.
+    template <class Self, class Field>
+    Self& change(Self& self, Field& field, const Field& value) {
+        field = value;
+        onMoved();
+        return self;
+    }
 
 private:
     void onEnable() override;
@@ -49,7 +55,7 @@ private:
     void onMoved() override;
     void onRearranged() override;
 
-    friend class RigidBody;
+    friend struct physics::Fixture;
 
     bool trigger = false;
     Transient<physics::Fixture*> fixture;  // while it is running
@@ -126,7 +132,7 @@ public:
     /// Works out, without moving anything, where `displacement` would take the object: along walls, up steps and
     /// gentle slopes, and out of whatever it is stuck in. A capsule that stands on the ground and is not moved upwards
     /// follows the ground down slopes and steps. It passes through its own object and all below that, and rests a
-    /// centimetre away from what it touches.
+    /// few millimetres away from what it touches.
     Slide slide(Vec3 displacement, const SlideLimits& limits = {}) const;
 
     physics::Geometry geometry() const override;
@@ -165,6 +171,9 @@ private:
 class TerrainCollider : public Collider {
 public:
     physics::Geometry geometry() const override;
+
+private:
+    mutable Transient<std::shared_ptr<const physics::Form>> ground;
 };
 
 }  // namespace taltrove

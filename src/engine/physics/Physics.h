@@ -33,7 +33,7 @@ class Physics {
 public:
     static constexpr float unlimited = std::numeric_limits<float>::infinity();
 
-    /// The nearest hit. A cast misses a collider that it starts in, and the back faces of meshes and terrain.
+    /// The nearest hit. A cast misses a collider that it starts in; a ray also misses the backs of triangles.
     static std::optional<RayHit> castRay(const Ray& ray, float reach = unlimited, const QueryFilter& filter = {});
     static std::optional<RayHit> castLine(Vec3 from, Vec3 to, const QueryFilter& filter = {});
     /// The hit's distance is how far the sphere's centre went; its point is where the sphere touched.

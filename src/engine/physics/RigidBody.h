@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/scene/Component.h"
@@ -8,7 +9,8 @@ namespace taltrove {
 
 namespace physics {
 class Body;
-}
+class Motion;
+}  // namespace physics
 
 /// Lets gravity, forces and collisions move its object, with the colliders on and below it as its shape. It falls
 /// asleep at rest, never tunnels, and is shown smoothly at any frame rate. The game may move or turn the object, or
@@ -20,7 +22,7 @@ public:
     /// The shares of speed and of spin lost per second.
     float drag = 0;
     float angularDrag = 0.05f;
-    /// In the object's space; by default the middle of its colliders. Set it before the body's first step.
+    /// In the object's space; by default the middle of its colliders.
     std::optional<Vec3> centerOfMass;
 
     /// A kinematic body is moved only by its transform, and has no velocity.
@@ -45,7 +47,7 @@ public:
     void addForce(Vec3 force);
     /// Newton metres, acting through the next physics step.
     void addTorque(Vec3 torque);
-    void addImpulse(Vec3 impulse) { setVelocity(linear + impulse / mass); }
+    void addImpulse(Vec3 impulse);
     /// At a point of the world, so that it also spins the body.
     void addImpulse(Vec3 impulse, Vec3 point);
 
@@ -55,13 +57,14 @@ public:
     void wake();
 
 private:
-    friend class Collider;
     friend class physics::Body;
+    friend class physics::Motion;
 
     void onEnable() override;
     void onDisable() override;
-    void onMoved() override;
-    void onRearranged() override;
+    /// Sets a velocity or force, and wakes the body for it.
+    void push(Vec3& quantity, Vec3 value);
+    void simulate(bool isOn);
     void rearrangeColliders();
 
     bool kinematic = false;
@@ -72,7 +75,7 @@ private:
     Vec3 angular{0};
     Vec3 pendingForce{0};
     Vec3 pendingTorque{0};
-    Transient<physics::Body*> simulated;  // while it is running and not kinematic
+    Transient<std::shared_ptr<physics::Body>> simulated;  // while it is running and not kinematic
 };
 
 }  // namespace taltrove

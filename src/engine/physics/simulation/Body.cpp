@@ -1,0 +1,50 @@
+#include "engine/physics/simulation/Body.h"
+
+#include "engine/physics/simulation/World.h"
+
+namespace taltrove::physics {
+
+Body::Body(RigidBody& owner) : owner(owner) {
+    wake();
+}
+
+Body::~Body() {
+    if (awake) world().awakeBodies.remove(*this);
+    for (Fixture* fixture : fixtures) {
+        fixture->body = nullptr;
+        world().space.noteRearrangement(*fixture);
+    }
+}
+
+void Body::attach(Fixture& fixture) {
+    fixtures.push_back(&fixture);
+    fixture.body = this;
+}
+
+void Body::detach(Fixture& fixture) {
+    std::erase(fixtures, &fixture);
+    fixture.body = nullptr;
+}
+
+void Body::wake() {
+    calmTime = 0;
+    if (!std::exchange(awake, true)) world().awakeBodies.add(*this);
+}
+
+void Body::sleep() {
+    owner.linear = owner.angular = Vec3{0};
+    if (std::exchange(awake, false)) world().awakeBodies.remove(*this);
+}
+
+void AwakeBodies::add(Body& body) {
+    body.placeInList = list.size();
+    list.push_back(&body);
+}
+
+const std::vector<Body*>& AwakeBodies::all() {
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->placeInList = i;
+    return list;
+}
+
+}  // namespace taltrove::physics

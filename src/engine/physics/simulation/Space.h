@@ -1,0 +1,107 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/geometry/BoundsTree.h"
+#include "engine/physics/geometry/Geometry.h"
+
+namespace taltrove::physics {
+
+class Body;
+
+/// A running collider, as physics last saw it.
+struct Fixture {
+    /// Where searches find it.
+    enum class Shelf { None, Still, Loose, Bodies };
+
+    /// None unless the collider is running.
+    static Fixture* of(const Collider& collider) { return *collider.fixture; }
+
+    Collider* collider = nullptr;
+    /// The simulated body that it is part of.
+    Body* body = nullptr;
+    Geometry geometry;
+    Bounds bounds;
+    Layer layer = layers::standard;
+    bool isTrigger = false;
+    /// Whether it can set off a trigger that is not itself on a body.
+    bool isAgile = false;
+    bool isPresent = true;
+
+    int number = 0;
+    Shelf shelf = Shelf::None;
+    int placeOnShelf = 0;
+    std::optional<long> lastMove;  // a step's number
+    bool isStale = false;
+    bool isRearranged = false;
+
+    /// Splinters and fragments give way to everything.
+    bool isDebris() const { return layer == layers::splinters || layer == layers::fragments; }
+    bool isSolid() const { return shelf != Shelf::None && !isTrigger; }
+    bool passes(const QueryFilter& filter) const;
+    /// Appends what there is to bump into within `region`: on a body, the convex hull.
+    void collectPieces(const Bounds& region, std::vector<Piece>& pieces) const;
+};
+
+/// Knows where every running collider is. Changes are only noted; `refresh` catches up with them.
+class Space {
+public:
+    Fixture& add(Collider& collider);
+    void remove(Fixture& fixture);
+    void noteMove(Fixture& fixture);
+    /// Its layer, its body or its being a trigger may have changed.
+    void noteRearrangement(Fixture& fixture);
+    void refresh();
+
+    /// Puts a fixture of a body where the simulation has taken it.
+    void carry(Fixture& fixture, const Placement& placement);
+    /// Counts a step, and files away what has stopped moving.
+    void endStep();
+    /// The colliders that have changed since the last call, as far as any trigger could care.
+    std::vector<Handle<Collider>> takeChanged() { return std::exchange(changed, {}); }
+
+    /// Calls `visit(fixture)` for those whose bounds pass `accepts`; see `BoundsTree::search`.
+    template <class Test, class Visit>
+    void search(const Test& accepts, const Visit& visit) {
+        const auto visitIfAccepted = [&](int number) {
+            if (accepts(fixtures[number].bounds)) visit(fixtures[number]);
+        };
+        for (const LooseFixture& entry : loose) {
+            if (accepts(entry.bounds)) visit(fixtures[entry.number]);
+        }
+        still.search(accepts, visitIfAccepted);
+        bodies.search(accepts, visitIfAccepted);
+    }
+    template <class Visit>
+    void searchIn(const Bounds& region, const Visit& visit) {
+        search([&](const Bounds& bounds) { return bounds.overlaps(region); }, visit);
+    }
+
+private:
+    struct LooseFixture {
+        Bounds bounds;
+        int number;
+    };
+
+    void update(Fixture& fixture);
+    void rearrange(Fixture& fixture);
+    Fixture::Shelf shelfFor(const Fixture& fixture) const;
+    void shelve(Fixture& fixture, Fixture::Shelf shelf);
+    void unshelve(Fixture& fixture);
+    void wakeBodiesAround(const Fixture& fixture);
+
+    std::deque<Fixture> fixtures;
+    std::vector<int> unused;
+    std::vector<int> stale;
+    std::vector<Handle<Collider>> changed;
+    int triggerCount = 0;
+    long stepCount = 0;
+
+    BoundsTree still;
+    BoundsTree bodies;
+    /// What keeps moving is cheaper to go through than to sort in again every frame; what is huge would spoil a tree.
+    std::vector<LooseFixture> loose;
+};
+
+}  // namespace taltrove::physics
