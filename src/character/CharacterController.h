@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Key.h"
 #include "engine/scene/Component.h"
 
 namespace taltrove {
@@ -23,6 +24,7 @@ public:
 protected:
     /// F, T and C choose the view.
     void pollViewKeys();
+    void pollLookKeys(Key up, Key down, Key left, Key right);
     void resetView();
 
 private:

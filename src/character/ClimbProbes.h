@@ -23,7 +23,7 @@ class ClimbProbes {
 public:
     struct Probe {
         Vec3 origin{0};
-        std::optional<Vec3> hit;
+        std::optional<Vec3> hit{};
         int type = climbType::none;  ///< Of the placed object that was hit.
         float distance = 0;          ///< 0 unless a placed object was hit.
     };
@@ -45,7 +45,7 @@ public:
     /// Where a climb over the top ends; zero when there is no ground.
     Vec3 landingPoint() const;
 
-    /// Both feet find the wall, and some of it is farther away than `standOff`.
+    /// Both feet find a climbable wall, and some of it is farther away than `standOff`.
     bool allowsCorrection(float standOff) const;
 
     /// How much farther the wall is at the head than at the feet; 0 when the head finds none.
@@ -59,6 +59,7 @@ private:
 
     Setup setup;
     Vec3 forward;
+    const SceneObject* climber;
 };
 
 /// Turns the body by an angle in radians about a world axis.

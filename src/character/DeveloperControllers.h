@@ -11,7 +11,6 @@ private:
 
     void pollMovement();
     void pollStances();
-    void pollLook();
     void pollAttacks();
     void pollSpeedAndClimb();
 };

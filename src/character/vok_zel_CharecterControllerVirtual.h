@@ -32,7 +32,6 @@ private:
     void pollCamera();
     void pollPosture();
     void pollLook();
-    void pollLookKeys();
     void panTopView(Vec2 mouse);
     void pollMovement();
     void pollSlots();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "character/CharacterKinds.h"
 #include "character/vok_zel_AudioLib.h"
 #include "engine/scene/Component.h"
@@ -83,6 +85,8 @@ public:
     /// Stops what was not renewed, and idles a character that did nothing.
     void UpdateEndKey();
     void Idling();
+    /// Stops the legs of a character that is still busy with something else, such as looking around.
+    void stopWalking();
     /// Stops firing and moving, for a controller that will not be heard from again.
     void standStill();
 
@@ -97,6 +101,8 @@ public:
     /// Ends the turns in place that were not renewed in this frame.
     void stopUnrenewedTurns();
     void rotateByAxis(bool isMove, float rotateX);
+    /// As `rotateByAxis`, for a distance moved instead of a rate: however small, and whatever the frame rate.
+    void rotateByMouse(float steps);
     void SetVerticalAngle(float verticalAngle);
     void StandingToCrouch();
     void CrouchToStanding(bool isTemp);
@@ -176,18 +182,24 @@ private:
 
     bool isOnFloor() const { return FloorDistanse < minFloorDistanse; }
     bool isOnWall() const { return ClimbType != 0 || isClimbEnding; }
+    /// In the builder's hand, or without a working body as in a preview, the character only stands.
+    bool isOnDisplay() const;
+    void standOnDisplay();
     void markBusy();
     void playSound(vok_zel_AudioIDs sound);
     void stopSound();
 
-    void turn(float turnRate);
+    void turn(float seconds);
+    void turnInPlace(std::string_view turnParameter);
     void setPosture(bool isCrouched);
+    void measureFloor();
     void updateBody();
     void updateAirborne();
 
     void takeSelectedDevice();
     void beginAttack(int kind, float speed, float& startTime);
     bool beginMeleeAttack(int kind, float speed, float interval, float& startTime);
+    void strikeStanding();
     void playAttackSound(int kind);
     void updateAttack();
 
@@ -198,6 +210,7 @@ private:
     void standUpright();
 
     Handle<Footing> footing;
+    float wallSpeed = 0;  ///< Asked for by this frame's climb step; without one the character hangs still.
     Vec3 climbOverStart{0};
 };
 

@@ -18,7 +18,7 @@ public:
     bool isClimbing = false;
     bool isNeadRotateUp = false;  ///< A step has tilted the body.
     Handle<CapsuleMover> m_CharacterController;
-    CollisionFlags m_CollisionFlags{};
+    BlockedSides m_CollisionFlags{};
     Vec3 m_MoveDir{0};
     Bounds curBounds;  ///< Of the walker, as it woke.
 

@@ -53,7 +53,6 @@ public:
     bool isFlyMode = false;
     Handle<MeshRenderer> commandBar;  ///< Shows the team's colour.
     Handle<MeshRenderer> meBar;       ///< Marks the player's own character, in the same colour.
-    std::string teamFormatStr;
 
     /// A team that does not exist changes nothing.
     void setTeam(int n);

@@ -24,6 +24,8 @@ public:
     void ReLoad() override;
     std::string GetUseInfo() const override;
     void setAim() override;
+    /// Where a shot would land now.
+    Vec3 findAimPoint() const;
 
 private:
     void onStart() override;
@@ -35,7 +37,6 @@ private:
     void launchBullet();
     void showShot();
     void finishReload();
-    Vec3 findAimPoint() const;
 
     Handle<Animator> animator;
     bool isShotDue = false;
