@@ -1,7 +1,11 @@
 #include "content/Content.h"
 
+#include "content/scenes/LocationScene.h"
+
 namespace taltrove::content {
 
-void defineAll() {}
+void defineAll() {
+    defineLocationScenes();
+}
 
 }  // namespace taltrove::content

@@ -69,7 +69,8 @@ public:
     static inline int currencySum = 200;
     static inline int currencySumLastAdd = 0;
     static inline const std::string currencyChar = "@";
-    static inline std::string AvatarPrefabName = "QdiPeopls/D02";
+    static constexpr const char* defaultAvatar = "QdiPeopls/D02";
+    static inline std::string AvatarPrefabName = defaultAvatar;
     static inline bool isUseSaveAvatar = true;
     static inline bool isAudioPlay = true;
     static inline float AudioVol = 1;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/math/Shapes.h"
 #include "engine/scene/Component.h"
 
 namespace taltrove {

@@ -52,7 +52,7 @@ public:
     void load(const std::string& pCurPath);
     /// Lists the saves of a location: those in its folder that stand on its terrain.
     void load(const std::shared_ptr<QdFile>& pParentFile);
-    void Add(const std::filesystem::directory_entry& entry);
+    void Add(const std::filesystem::path& fullFileName);
     void Add(const std::string& ListFileName);
     void Add(std::shared_ptr<QdFile> file);
     void Clear() { FileList.clear(); }

@@ -11,7 +11,7 @@
 
 namespace taltrove {
 
-class Material;
+struct Material;
 class QdEditorItem;
 class QdItemGrid;
 class QdItemUse;

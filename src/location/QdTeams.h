@@ -7,7 +7,7 @@
 
 namespace taltrove {
 
-class Material;
+struct Material;
 
 class QdTeam {
 public:

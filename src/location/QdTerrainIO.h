@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SaveString.h"
 #include "engine/scene/Handle.h"
 #include "location/KeyValueText.h"
 
@@ -37,6 +38,15 @@ public:
     static bool GetBool(std::string_view key, bool fallback);
     static bool GetBool(std::string_view key, int fallback);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
+    /// Reads a number or flag into its field, which keeps its value when the key is absent.
+    template <class Value>
+    static void read(std::string_view key, Value& field) {
+        SaveReader(saveText.find(key).value_or("")).read(field);
+    }
+    template <class Value>
+    static void write(std::string_view key, Value value) {
+        SetString(key, SaveWriter().add(value).joined());
+    }
     static bool isKey(std::string_view key);
     static bool isRuleInTerrain();
     /// Reads a point-decimal number in any locale; 0 when the text is none.

@@ -7,6 +7,7 @@
 #include "core/QdMsg.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Gui.h"
 
 namespace taltrove {
 
@@ -18,7 +19,6 @@ class QdEditorGUI;
 class QdGameOver;
 class QdPlayerInfoUI;
 class QdSaveDlg;
-struct GuiSkin;
 struct RayHit;
 
 /// The controller of a location scene: starts it for building or playing, casts the aim ray, draws the menu strip, and
@@ -56,7 +56,10 @@ public:
     static inline bool isMainMenuButton = true;   ///< No panel covers the strip.
     /// The file could not be loaded: there is no game, ticket or save in this scene, only the way back.
     static inline bool isLoadFailed = false;
+    /// Edit mode has been entered since the location was opened or last saved.
+    static inline bool hasUnsavedEdits = false;
     static inline float curXPos = 0;  ///< The strip's left edge.
+    static inline GuiStyle GuiStCommon;
 
     // Set by the scene
     Handle<SceneObject> PlayerFPC;  ///< The builder's body.
@@ -99,11 +102,27 @@ private:
     void onFrame() override;
     void onGui() override;
 
+    void findCameras();
+    void openLocation();
+    void refuseLocation(int loadResult);
+    bool askBeforeClosing();
+    void readViewKeys();
+    void showFootprint();
+    void describeTarget(const RayHit& hit);
+    void loadImages();
+    void drawStripButtons();
+
     static inline int ScreenWidth = 0;
     static inline int ScreenHeight = 0;
 
+    SpritePtr TxtrButtonMainMenuExpand, TxtrButtonMainMenuColaps, TxtrButtonEditor, TxtrButtonSave, TxtrButtonExit;
+    SpritePtr TxtrButtonCalendar, TxtrButtonCalendarSel, TxtrButtonView, TxtrButtonViewSel, TxtrButtonSetInCenter;
+    GuiContent GuiCntButtonAudioMute, GuiCntButtonAudioMuteTrue, GuiCntButtonAudioMuteFalse;
+    GuiContent GuiCntButtonOptionControl, GuiCntButtonAim;
+
     Vec2 lastAimPosition{0, 0};  ///< A GUI point.
     float UpDownTime = 0;
+    bool areControlsOn = true;
 };
 
 }  // namespace taltrove

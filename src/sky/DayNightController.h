@@ -23,7 +23,7 @@ public:
     float currentTime = 0;
     std::string timeString = "00:00 AM";
 
-    Handle<Light> sunLight;
+    Handle<Light> sunLight;  ///< It swings about the x axis of its parent, which may tilt its arc.
     bool controlIntensity = true;
     std::vector<Handle<Transform>> cloudSpheres;
     float cloudRotationSpeed = 1;  ///< Degrees an hour.
@@ -39,6 +39,7 @@ private:
     void onStart() override;
     void onFrame() override;
 
+    bool isFading() const;
     void ControlLight(float hoursPassed);
     void ControlClouds(float hoursPassed);
     void StarSphere(float hoursPassed);
@@ -47,6 +48,7 @@ private:
     void CalculateTime();
 
     float twinkleCounter = 0;
+    bool hasRun = false;
 };
 
 }  // namespace taltrove

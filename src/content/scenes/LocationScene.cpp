@@ -1,0 +1,77 @@
+#include "content/scenes/LocationScene.h"
+
+#include "content/scenes/LocationSky.h"
+#include "content/terrains/Terrains.h"
+#include "core/FrameRate.h"
+#include "core/QdGlbOptions.h"
+#include "core/QdLocale.h"
+#include "core/QdMsg.h"
+#include "core/QdSceeneSizer.h"
+#include "engine/physics/Fracture.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/terrain/Terrain.h"
+#include "location/QdFile.h"
+#include "location/QdTerrainIO.h"
+#include "play/QdMenuManager.h"
+#include "sky/QdCalendarGUI.h"
+
+namespace taltrove::content {
+namespace {
+
+constexpr float nearPlane = 0.05f;
+
+/// For a scene that no menu has opened: it starts as a new location in the editor.
+void beginNewLocation(const std::string& terrainName) {
+    QdGlbOptions::curGameType = QdGlbOptions::QdGameType::Editor;
+    QdGlbOptions::isNewTerrain = true;
+    QdGlbOptions::isTemplateEdit = terrainName == QdTerrainIO::templateTerrain;
+    QdGlbOptions::curTerrainName = terrainName;
+    QdGlbOptions::curSaveName = QdLocale::getInfoString(IDsInfo::INF_DFTNAME);
+    QdGlbOptions::curSaveFile = std::make_shared<QdFile>(
+        "", QdGlbOptions::isTemplateEdit ? QdFilesType::Template : QdFilesType::Locations, QdFileSubCateogory::User);
+}
+
+QdMenuManager& addController() {
+    SceneObject& controller = SceneObject::create("SceneController");
+    controller.add<QdCalendarGUI>().setEnabled(false);
+    controller.add<QdSceeneSizer>();
+    controller.add<FrameRate>();
+    controller.add<QdMsg>();
+    controller.add<Fracture>();
+    return controller.add<QdMenuManager>();
+}
+
+void setViewDistance(float metres) {
+    for (Camera* camera : Scenes::findComponents<Camera>(Search::IncludeInactive)) {
+        camera->farPlane = metres;
+        if (camera->object().tag == "MainCamera") camera->nearPlane = nearPlane;
+    }
+}
+
+void furnishLocation(const std::string& terrainName) {
+    QdGlbOptions::Init();
+    if (QdGlbOptions::curGameType == QdGlbOptions::QdGameType::None) beginNewLocation(terrainName);
+
+    const Terrain& terrain = addTerrain(terrainName);
+    const float viewDistance = 2500 + 2 * terrain.data->size().x;
+    addSky(viewDistance);
+    QdMenuManager& controller = addController();
+
+    SceneObject& builder = SceneObject::create("Builder", startingPoint(terrain) + axis::up * 1.7f);
+    builder.tag = "MainCamera";
+    builder.add<Camera>();
+    controller.PlayerFPC = builder;
+
+    setViewDistance(viewDistance);
+}
+
+}  // namespace
+
+void defineLocationScenes() {
+    const auto define = [](const char* name) { Scenes::define(name, [name] { furnishLocation(name); }); };
+    for (const char* name : QdTerrainIO::TerrainList) define(name);
+    define(QdTerrainIO::templateTerrain);
+}
+
+}  // namespace taltrove::content

@@ -1,0 +1,164 @@
+#include "content/terrains/Landscape.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "content/terrains/Relief.h"
+
+namespace taltrove::content {
+namespace {
+
+using namespace relief;
+
+// Heights that a 600 m terrain stores without rounding
+constexpr float valleyFloor = 9.375f;
+constexpr float lakeLevel = valleyFloor - 0.5f;
+constexpr float seaLevel = 18.75f;
+constexpr float lowland = 23.4375f;
+constexpr float clifftop = 42.1875f;
+constexpr float upland = 75;
+
+float squared(float value) {
+    return value * value;
+}
+
+/// A hollow with a wavy rim: 0 outside, `depth` in the middle.
+float basin(Vec2 place, Vec2 centre, Vec2 radii, float depth) {
+    const Vec2 offset = (warped(place, radii.x, radii.y * 0.22f, 7) - centre) / radii;
+    return depth * smoothProgress(1, 0.3f, length(offset));
+}
+
+/// Foothills that start at the rim of a valley, and mountains behind them. All lengths grow with `scale`.
+float mountainRing(Vec2 place, float beyondRim, float scale, int seed) {
+    if (beyondRim <= 0) return 0;
+    const Vec2 point = warped(place / scale, 70, 14, seed);
+    const float away = beyondRim / scale;
+    const float foothills = smoothProgress(0, 24, away) * (5 + 13 * ridges(point / 34.f, 4, seed + 2));
+    const float mountains = smoothProgress(14, 210, away) * (20 + 135 * ridges(point / 170.f, 6, seed + 3));
+    return (foothills + mountains) * scale;
+}
+
+/// The sea bed and the beach: the height at a place that lies `inland` metres from the shore.
+float coast(float inland) {
+    if (inland < 0) return seaLevel + 17 * inland / (220 - inland);
+    return seaLevel + (lowland - seaLevel) * (1 - squared(1 - progress(0, 90, inland)));
+}
+
+float smallValley(Vec2 place) {
+    const float beyondRim = outside(place, {50, 50}, {34, 34}, 11) - 1.5f - 2.5f * hills(place / 15.f, 2, 11);
+    return valleyFloor + mountainRing(place, beyondRim, 1, 12) - basin(place, {66, 71}, {14, 11}, 2);
+}
+
+float wideValley(Vec2 place) {
+    const float beyondRim = outside(place, {250, 250}, {165, 165}, 80) - 8 - 22 * hills(place / 90.f, 2, 41);
+    const float knoll = 11 * smoothProgress(48, 0, distance(warped(place, 40, 9, 43), Vec2{150, 358}));
+    return valleyFloor + knoll + mountainRing(place, beyondRim, 2.8f, 47) - basin(place, {305, 360}, {62, 40}, 3.5f);
+}
+
+/// A green crescent of rolling hills round a sandy bay.
+float crescentIsland(Vec2 place) {
+    const Vec2 point = warped(place, 420, 60, 21);
+    const float horns = std::max(330 - distance(point, Vec2{740, 900}), 290 - distance(point, Vec2{1770, 860}));
+    const float body = smoothMax(690 - distance(point, Vec2{1250, 1430}), horns, 260);
+    const float bay = distance(place, Vec2{1250, 660}) - 330;
+    const float inland =
+        -smoothMax(-body - 90 * hills(place / 300.f, 4, 23), -bay - 16 * hills(place / 110.f, 2, 24), 90);
+    if (inland < 50) return coast(inland);
+    const float downs = smoothProgress(50, 300, inland) * (26 + 30 * hills(point / 260.f, 4, 25));
+    const float heights = smoothProgress(170, 560, inland) * 190 * ridges(point / 520.f, 6, 26);
+    return coast(inland) + downs + heights;
+}
+
+/// An old volcano on a table of sea cliffs.
+float volcanicIsland(Vec2 place) {
+    const Vec2 point = warped(place, 360, 70, 31);
+    const float inland =
+        860 - length((point - Vec2{1250, 1300}) * Vec2{0.92f, 1.1f}) + 190 * hills(place / 340.f, 5, 33);
+    if (inland < 0) return coast(inland);
+    const float cliffWidth = 26 + 260 * smoothProgress(-0.1f, 0.4f, hills(place / 500.f, 2, 34));
+    const float table = (clifftop - lowland) * smoothProgress(12, 12 + cliffWidth, inland);
+    const float moor = smoothProgress(60, 260, inland) * 34 * ridges(point / 210.f, 4, 35);
+    const float fromVent = distance(point, Vec2{1300, 1450});
+    const float cone = 400 * squared(progress(680, 0, fromVent)) * (0.72f + 0.42f * ridges(point / 230.f, 5, 36));
+    const float crater = 150 * smoothProgress(125, 0, fromVent);
+    return coast(inland) + table + moor + (cone - crater) * smoothProgress(0, 120, inland);
+}
+
+/// One cell wider than the site, so that its outermost triangles are level too.
+float beyondLevelGround(const Landscape& land, const BuildingSite& site, Vec2 place) {
+    return outside(place, site.centre, site.size / 2.f + land.size / float(land.resolution - 1));
+}
+
+}  // namespace
+
+std::span<const Landscape> landscapes() {
+    static const Landscape all[] = {
+        {.name = "Terrain01",
+         .size = 100,
+         .resolution = 129,
+         .waterLevel = lakeLevel,
+         .surroundings = 800,
+         .naturalHeight = smallValley,
+         .sites = {{"Meadow", {50, 39}, {60, 38}, valleyFloor}, {"Range", {34, 50}, {28, 60}, valleyFloor}},
+         .siteMargin = 3,
+         .woods = {.spacing = 5.5f, .woodSize = 36, .coniferShare = 0.7f, .treeLine = 75}},
+        {.name = "Terrain02",
+         .size = 2500,
+         .resolution = 513,
+         .waterLevel = seaLevel,
+         .surroundings = 0,
+         .naturalHeight = crescentIsland,
+         .sites = {{"Bay", {1250, 1105}, {180, 130}, lowland}, {"Downs", {760, 930}, {140, 140}, clifftop}},
+         .siteMargin = 45,
+         .woods = {.spacing = 11, .woodSize = 170, .coniferShare = 0.1f, .treeLine = 150}},
+        {.name = "Terrain03",
+         .size = 2500,
+         .resolution = 513,
+         .waterLevel = seaLevel,
+         .surroundings = 0,
+         .naturalHeight = volcanicIsland,
+         .sites = {{"Clifftop", {1250, 690}, {170, 140}, clifftop}, {"Moor", {720, 1300}, {140, 140}, upland}},
+         .siteMargin = 50,
+         .woods = {.spacing = 11, .woodSize = 150, .coniferShare = 0.85f, .treeLine = 130}},
+        {.name = "Terrain04",
+         .size = 500,
+         .resolution = 257,
+         .waterLevel = lakeLevel,
+         .surroundings = 2000,
+         .naturalHeight = wideValley,
+         .sites = {{"Plain", {250, 225}, {200, 170}, valleyFloor}, {"Lakeside", {305, 295}, {80, 36}, valleyFloor}},
+         .siteMargin = 8,
+         .woods = {.spacing = 8, .woodSize = 75, .coniferShare = 0.55f, .treeLine = 190}},
+    };
+    return all;
+}
+
+const Landscape* findLandscape(std::string_view terrainName) {
+    const auto found = std::ranges::find(landscapes(), terrainName, &Landscape::name);
+    return found == landscapes().end() ? nullptr : &*found;
+}
+
+float Landscape::heightAt(Vec2 place) const {
+    float height = naturalHeight(place);
+    for (const BuildingSite& level : sites) {
+        const float wildness = smoothProgress(0, siteMargin, beyondLevelGround(*this, level, place));
+        if (wildness < 1) height = blend(level.height, height, wildness);
+    }
+    return height;
+}
+
+float Landscape::distanceToSite(Vec2 place) const {
+    float nearest = std::numeric_limits<float>::max();
+    for (const BuildingSite& level : sites) nearest = std::min(nearest, outside(place, level.centre, level.size / 2.f));
+    return nearest;
+}
+
+const BuildingSite& Landscape::site(std::string_view siteName) const {
+    const auto found = std::ranges::find(sites, siteName, &BuildingSite::name);
+    if (found == sites.end()) throw std::out_of_range("there is no building site " + std::string(siteName));
+    return *found;
+}
+
+}  // namespace taltrove::content

@@ -1,0 +1,114 @@
+#include "content/terrains/Terrains.h"
+
+#include "content/terrains/Ground.h"
+#include "content/terrains/Landscape.h"
+#include "content/terrains/LandscapeData.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Resources.h"
+#include "engine/terrain/Terrain.h"
+#include "engine/terrain/Water.h"
+#include "location/QdTerrainBehaviour.h"
+#include "location/QdTerrainIO.h"
+
+namespace taltrove::content {
+namespace {
+
+constexpr float horizonDistance = 12'000;  // metres; the haze has closed long before
+
+/// Ground that starts flat: the three generated terrains, as wide as their names tell the player, and the yard in
+/// which templates are built.
+struct Plain {
+    std::string_view name;
+    float size;
+    int resolution;
+};
+
+constexpr Plain plains[] = {
+    {"Terrain_m3", 500, 513},
+    {"Terrain_m2", 800, 513},
+    {"Terrain_m1", 1200, 513},
+    {QdTerrainIO::templateTerrain, 100, 65},
+};
+
+std::shared_ptr<TerrainData> flatGround(const Plain& plain) {
+    auto data = std::make_shared<TerrainData>(Vec3{plain.size, terrainHeight, plain.size}, plain.resolution,
+                                              plain.resolution - 1);
+    data->layers = {ground::grass(), ground::dryGrass(), ground::rock(), ground::snow()};
+    data->grassKinds = ground::tufts();
+    return data;
+}
+
+/// A level sheet from the edges of a square of that size out to the horizon.
+MeshPtr sheetAround(float size, float height) {
+    auto mesh = std::make_shared<Mesh>();
+    const Vec2 corners[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        for (float reach : {size / 2, horizonDistance})
+            mesh->positions.push_back({size / 2 + corners[i].x * reach, height, size / 2 + corners[i].y * reach});
+        const std::uint32_t here = 2 * i, next = 2 * ((i + 1) % 4);
+        mesh->indices.insert(mesh->indices.end(), {here, here + 1, next + 1, here, next + 1, next});
+    }
+    mesh->normals.assign(mesh->positions.size(), axis::up);
+    return mesh;
+}
+
+void addWater(SceneObject& scenery, MeshPtr surface) {
+    SceneObject& water = scenery.addChild("Water");
+    water.setLayer(layers::water);
+    MeshRenderer::addTo(water, std::move(surface), {Water::material()}).castsShadows = false;
+}
+
+/// Unseen walls, so that nobody walks off the edge and falls for ever. Rays and bullets pass.
+void addFence(SceneObject& scenery, float size) {
+    constexpr float thickness = 10;
+    for (Vec3 side : {axis::left, axis::right, axis::back, axis::forward}) {
+        SceneObject& wall =
+            scenery.addChild("Fence", Vec3{size, terrainHeight, size} / 2.f + side * (size + thickness) / 2.f);
+        wall.setLayer(layers::noRays);
+        const float length = size + 2 * thickness;
+        wall.add<BoxCollider>().setSize({side.x ? thickness : length, 4 * terrainHeight, side.z ? thickness : length});
+    }
+    Physics::setLayersCollide(layers::noRays, layers::bullets, false);
+}
+
+std::shared_ptr<TerrainData> addLandscape(SceneObject& scenery, const Landscape& land) {
+    const std::string path = "Terrains/" + std::string(land.name);
+    const auto data = Resources::loadOrMake<TerrainData>(path, [&land] { return makeTerrainData(land); });
+    addWater(scenery,
+             Resources::loadOrMake<Mesh>(path, [data, &land] { return Water::surface(*data, land.waterLevel); }));
+    if (land.isIsland()) {
+        addWater(scenery, sheetAround(land.size, land.waterLevel));
+    } else {
+        const Vec2 corner = surroundingsCorner(land);
+        scenery.addChild("Mountains", {corner.x, 0, corner.y}).add<Terrain>().data =
+            Resources::loadOrMake<TerrainData>(path + "/Surroundings", [&land] { return makeSurroundings(land); });
+    }
+    return data;
+}
+
+}  // namespace
+
+Terrain& addTerrain(const std::string& name) {
+    SceneObject& scenery = SceneObject::create("Scenery");
+    const Landscape* land = findLandscape(name);
+    const auto data = land ? addLandscape(scenery, *land) : flatGround(*std::ranges::find(plains, name, &Plain::name));
+    addFence(scenery, data->size().x);
+
+    SceneObject& object = SceneObject::create(name);
+    Terrain& terrain = object.add<Terrain>();  // after the mountains, to be the active one
+    terrain.data = data;
+    object.add<TerrainCollider>();
+    object.add<QdTerrainBehaviour>().isMakeTerrain = QdTerrainIO::isTerrainGen(name);
+    return terrain;
+}
+
+Vec3 startingPoint(const Terrain& terrain) {
+    const Landscape* land = findLandscape(terrain.name());
+    if (!land) return terrain.data->size() * Vec3{0.5f, 0, 0.5f};
+    const BuildingSite& site = land->sites.front();
+    return site.at(0, -site.size.y / 4);
+}
+
+}  // namespace taltrove::content

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Math.h"
+
+namespace taltrove {
+class Terrain;
+}
+
+namespace taltrove::content {
+
+/// Adds the ground of a location scene, on an object of the scene's name, with its water, woods and horizon.
+Terrain& addTerrain(const std::string& name);
+
+/// Where on the ground the builder of a new location starts, looking along z.
+Vec3 startingPoint(const Terrain& terrain);
+
+}  // namespace taltrove::content

@@ -1,0 +1,41 @@
+#include "core/Qd_Activity.h"
+
+#include "core/QdGlbOptions.h"
+#include "core/QdLocale.h"
+#include "core/QdSceenRetSteck.h"
+#include "engine/host/Host.h"
+#include "engine/host/Log.h"
+#include "engine/scene/Scenes.h"
+#include "location/QdReciveMenuUI.h"
+
+namespace taltrove {
+
+std::string Qd_Activity::getMediaUri() {
+    return Host::handedOverFile().value_or("");
+}
+
+void Qd_Activity::clearMediaUri() {
+    Host::handOver(std::nullopt);
+}
+
+void Qd_Activity::isReciveActivity() {
+    QdGlbOptions::Init();
+    const std::string address = getMediaUri();
+    if (address.empty() || Scenes::isLoadPending()) return;
+
+    Log::info("{} receive URI: '{}'", QdLocale::getInfoString(IDsInfo::APP_NAME), address);
+    QdReciveMenuUI::ReciveUri = address;
+    clearMediaUri();
+    // A second file replaces the first on its screen, so that "back" never leads to a file that is already filed.
+    QdSceenRetSteck::LoadScene(QdReciveMenuUI::sceneName, Scenes::activeName() != QdReciveMenuUI::sceneName);
+}
+
+void Qd_Activity::onStart() {
+    isReciveActivity();
+}
+
+void Qd_Activity::onFrame() {
+    isReciveActivity();  // a file can be dropped on the window without any change of focus
+}
+
+}  // namespace taltrove

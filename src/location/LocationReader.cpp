@@ -1,0 +1,167 @@
+// The side of QdTerrainIO that restores a scene from a location file. ItemReader.cpp creates the objects.
+
+#include <chrono>
+
+#include "character/vok_zel_CharecterType.h"
+#include "character/vok_zel_FirstPersonController.h"
+#include "core/QdGlbOptions.h"
+#include "engine/host/Log.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/terrain/Terrain.h"
+#include "location/LocationKeys.h"
+#include "location/QdFile.h"
+#include "location/QdItem.h"
+#include "location/QdTerrainIO.h"
+#include "location/SavedPose.h"
+#include "location/TerrainTail.h"
+#include "play/QdCurPlaeyr.h"
+#include "play/QdMenuManager.h"
+#include "play/QdPCSlots.h"
+#include "play/QdRule.h"
+#include "play/QdRuleReferee.h"
+#include "play/QdTimer.h"
+#include "sky/DayNightController.h"
+#include "sky/QdCalendarGUI.h"
+
+namespace taltrove {
+namespace {
+
+using Store = QdTerrainIO;
+namespace key = locationKey;
+
+/// Makes the file's text the store's, and tells whether it is a location that this program can read.
+int openText(QdFile& file) {
+    Store::saveText.assign(file.LoadStringPart());
+    if (!Store::isKey(key::version) && !Store::isKey(key::terrain) && !Store::isKey(key::itemCount))
+        return Store::fileUnreadable;
+    return Store::GetInt(key::version, 0) > QdGlbOptions::version ? Store::fileTooNew : Store::loaded;
+}
+
+bool restoreGround(QdFile& file, Terrain& terrain) {
+    const std::optional<TerrainTail> tail = TerrainTail::parse(file.LoadBinaryPart(), *terrain.data);
+    if (tail) tail->applyTo(terrain);
+    return tail.has_value();
+}
+
+void restoreRule() {
+    if (!Store::isRuleInTerrain()) return;
+    if (!QdGlbOptions::CurRule) QdGlbOptions::CurRule = std::make_shared<QdRule>();
+    QdGlbOptions::CurRule->loadFromTerrain();
+    QdTimer::timeCurent = Store::GetFloat(key::playTime, 0);
+}
+
+void restoreProgress() {
+    const QdRule* rule = QdGlbOptions::CurRule.get();
+    QdRuleReferee* referee = QdRuleReferee::me1.get();
+    if (!rule || !referee) return;
+    if (rule->isLimitShot) referee->setNumBullets(Store::GetInt(key::bulletsLeft, 0));
+    if (rule->isLimitTargets) referee->setHitTarget(Store::GetInt(key::targetsHit, 0));
+}
+
+void restoreHourClock() {
+    DayNightController* clock = DayNightController::me1.get();
+    QdCalendarGUI* panel = QdMenuManager::calendar.get();
+    if (!clock || !panel) return;
+    Store::read(key::hour, clock->startTime);
+    clock->currentTime = clock->startTime;
+    Store::read(key::isTimeRunning, panel->isAutoTime);
+    Store::read(key::daySpeed, panel->isAutoTime ? clock->daySpeedMultiplier : clock->daySpeedMultiplierSave);
+    if (!panel->isAutoTime) clock->daySpeedMultiplier = 0;
+}
+
+void restoreSlots() {
+    for (QdPCSlots* slots : Scenes::findComponents<QdPCSlots>())
+        if (const QdItem* item = slots->get<QdItem>())
+            slots->SetFromSaveString(Store::GetString(key::numbered(key::slots, item->numItem)));
+}
+
+SceneObject* ifCharacter(SceneObject* object) {
+    return object && object->get<vok_zel_CharecterType>() && object->get<QdCurPlaeyr>() ? object : nullptr;
+}
+
+SceneObject* createAvatar() {
+    const SceneObject* model = ifCharacter(Templates::load(QdGlbOptions::AvatarPrefabName));
+    if (!model) model = ifCharacter(Templates::load(QdGlbOptions::defaultAvatar));
+    if (!model) return nullptr;
+
+    // It starts where the builder stands, unless the file says where the player does.
+    const Transform& start = QdGlbOptions::CurPlayer ? QdGlbOptions::CurPlayer->transform() : model->transform();
+    SceneObject& avatar = model->copy(start.position(), start.rotation());
+    if (QdPCSlots* slots = avatar.get<QdPCSlots>()) slots->LoadDefault();
+    return &avatar;
+}
+
+/// The editor only marks the file's character. A game always gets a character, also from a file that lost its own.
+void choosePlayer() {
+    const int number = Store::GetInt(key::playerNumber, -1);
+    const bool wantsSavedOne = number >= 0 && (QdGlbOptions::isEditorGame() || QdGlbOptions::isUseSaveAvatar);
+    SceneObject* character = wantsSavedOne ? ifCharacter(Store::findItem(number)) : nullptr;
+    if (!character && !QdGlbOptions::isEditorGame()) character = createAvatar();
+    if (!character) return;
+
+    character->get<QdCurPlaeyr>()->isBootMeOnPlay = true;
+    if (QdGlbOptions::isEditorGame()) return;
+    character->setActive(true);
+    character->get<vok_zel_CharecterType>()->setBotType(vok_zel_BotType::curPlayer);
+    QdGlbOptions::CurPlayer = character->get<QdCurPlaeyr>();
+}
+
+void restorePlayer(QdCurPlaeyr& player) {
+    SavedPose pose = SavedPose::of(player.transform());
+    for (int i = 0; i < 3; ++i) {
+        Store::read(key::playerPosition[i], pose.position[i]);
+        Store::read(key::playerAngles[i], pose.angles[i]);
+    }
+    if (pose.isPlausible()) player.transform().setPose(pose.position, fromEuler(pose.angles));
+    player.curScope = Store::GetInt(key::score, 0);
+}
+
+}  // namespace
+
+int QdTerrainIO::LoadTerrain(const QdFile* file) {
+    if (file && file->version > QdGlbOptions::version) return fileTooNew;
+    QdFile* current = QdGlbOptions::curSaveFile.get();
+    if (!current) return fileUnreadable;
+    Log::info("LoadTerrain: {}", current->name);
+    if (const int result = openText(*current); result != loaded) return result;
+    if (isTerrainGen() && !restoreGround(*current, *Terrain::active())) return fileUnreadable;
+
+    restoreRule();
+    if (current->type == QdFilesType::SaveGame) restoreProgress();
+    restoreHourClock();
+    for (int i = 0; i < QdTeams::count; ++i)  // before the objects, which wear their colours
+        QdGlbOptions::curTeams.TeamList[i].SetFromSaveString(GetString(key::numbered(key::team, i)));
+    LoadAllItems(savePrefix, nullptr);
+    restoreSlots();
+    QdFpsFromSaveString(GetString(key::builder));
+    choosePlayer();
+    if (QdGlbOptions::CurPlayer) restorePlayer(*QdGlbOptions::CurPlayer);
+    QdMenuManager::isZoom = false;
+    return loaded;
+}
+
+SceneObject* QdTerrainIO::LoadTemplate(QdFile& file) {
+    const auto startTime = std::chrono::steady_clock::now();
+    Log::info("LoadTemplate: {}", file.FileName);
+    if (openText(file) != loaded) return nullptr;
+
+    SceneObject& group = SceneObject::create(file.name);
+    group.add<QdItem>().isTemplate = true;
+    LoadAllItems("", &group);
+    lastLoadTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime).count();
+    return &group;
+}
+
+SceneObject* QdTerrainIO::QdFpsFromSaveString(std::string_view record) {
+    auto* walker = Scenes::findComponent<vok::zel::vok_zel_FirstPersonController>(Search::IncludeInactive);
+    if (!walker) {
+        Log::warning("There is no builder to restore");
+        return nullptr;
+    }
+    SaveReader fields(record);
+    if (const std::optional<SavedPose> pose = SavedPose::read(fields)) pose->applyTo(walker->transform());
+    return &walker->object();
+}
+
+}  // namespace taltrove
