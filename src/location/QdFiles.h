@@ -10,7 +10,7 @@
 
 namespace taltrove {
 
-class Texture;
+struct Sprite;
 
 /// The sorted list of the game files of one type and sub-category, or of the saves of one location. Its static side
 /// knows the folders and the built-in files, and copies and deletes.
@@ -38,7 +38,7 @@ public:
     static inline List LvlFilesName, LocationFilesName, TemplateFilesName, LabirintFilesName, HelpFilesName;
     static inline bool isMetadataInit = false;
 
-    std::shared_ptr<Texture> DftItemSprite;
+    std::shared_ptr<Sprite> DftItemSprite;
     std::shared_ptr<QdFile> ParentFile;  ///< For a list of saves: their location.
     List FileList;
     QdFilesType type;
@@ -64,7 +64,7 @@ public:
     std::shared_ptr<QdFile> getQdFile(int Index) const;
     std::string getTitle(int indexNum) const;
     bool getNoDel(int indexNum) const;
-    std::shared_ptr<Texture> getIconSprite(int /*indexNum*/) const { return DftItemSprite; }
+    std::shared_ptr<Sprite> getIconSprite(int /*indexNum*/) const { return DftItemSprite; }
     int getCount(std::string_view terrainName) const;
     int getCount(std::string_view terrainName, std::string_view baseName) const;
     /// The first file of that terrain at or after `startIndex`; its `retIndex` tells where it was found.

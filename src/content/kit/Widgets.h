@@ -47,7 +47,7 @@ inline constexpr int hud = 0, screen = 10, dialog = 20;
 }
 
 /// Makes `host` the root of a tree of widgets.
-Canvas& canvas(SceneObject& host, int depth = layer::screen);
+taltrove::Canvas& canvas(SceneObject& host, int depth = layer::screen);
 Widget& row(Widget& parent, const Place& place = wide, float gap = theme::gap);
 Widget& column(Widget& parent, const Place& place = wide, float gap = theme::gap);
 /// A padded column on a rounded panel that keeps presses from the world.
@@ -107,7 +107,7 @@ Image& selectionMark(Widget& parent, std::string name);
 
 /// A card in the middle of a dimmed window; nothing behind it can be pressed.
 struct Dialog {
-    Canvas& canvas;
+    taltrove::Canvas& canvas;
     Widget& card;
     Text& title;
     Widget& body;     ///< A column.
@@ -118,7 +118,7 @@ Dialog dialog(SceneObject& host, float width = 640);
 
 /// A menu page that fills the window: a back button and the title along the top, and the body under them.
 struct Page {
-    Canvas& canvas;
+    taltrove::Canvas& canvas;
     Button& back;  ///< Captioned "Back" in the player's language; give it its action.
     Text& title;
     Text& subtitle;

@@ -57,7 +57,7 @@ protected:
     std::vector<ViewsHolder*> boundRows() const;
 
 private:
-    friend class Target;
+    friend class PointerTarget;
     friend class WidgetTree;
 
     void onLateFrame() override;

@@ -63,14 +63,14 @@ void PointerRouter::followTouch(const Touch& touch) {
 }
 
 void PointerRouter::updateHover(Vec2 point) {
-    Target target = isMouseInUse ? targetAt(point) : Target();
+    PointerTarget target = isMouseInUse ? targetAt(point) : PointerTarget();
     hoverSeconds_ = target.isSameAs(hovered_) && presses.empty() ? hoverSeconds_ + Clock::realDelta() : 0;
     hovered_ = std::move(target);
 }
 
 bool PointerRouter::begin(int finger, Vec2 point) {
     end(finger, false);
-    const Target target = targetAt(point);
+    const PointerTarget target = targetAt(point);
     notePress(target.widget());
     if (!target.isInterface()) return false;
 
@@ -122,7 +122,7 @@ PointerRouter::Press* PointerRouter::pressOf(int finger) {
     return found == presses.end() ? nullptr : &*found;
 }
 
-Target PointerRouter::targetAt(Vec2 point) {
+PointerTarget PointerRouter::targetAt(Vec2 point) {
     if (!tree) tree.emplace();
     return {*tree, point};
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/ui/Target.h"
+#include "engine/ui/PointerTarget.h"
 #include "engine/ui/WidgetTree.h"
 
 namespace taltrove {
@@ -16,7 +16,7 @@ class PointerRouter {
 public:
     struct Press {
         int finger = 0;
-        Target target;
+        PointerTarget target;
         Vec2 start{0}, point{0};
         bool isScrolling = false;
     };
@@ -26,7 +26,7 @@ public:
     /// Handles this frame's raw input and claims what the interface owns. `onPress` hears of every new press.
     void dispatch(const std::function<void(const Widget*)>& onPress);
 
-    const Target& hovered() const { return hovered_; }
+    const PointerTarget& hovered() const { return hovered_; }
     float hoverSeconds() const { return hoverSeconds_; }
     const std::string& guiTooltip() const;
     bool isPressed(const Widget& widget) const;
@@ -44,13 +44,13 @@ private:
     void move(Press& press, Vec2 point);
     void end(int finger, bool mayClick);
     Press* pressOf(int finger);
-    Target targetAt(Vec2 point);
+    PointerTarget targetAt(Vec2 point);
 
     std::function<void(const Widget*)> notePress;
     std::optional<WidgetTree> tree;  ///< Made only in frames in which something needs it.
     std::vector<Press> presses;
     std::vector<GuiId> clicks;
-    Target hovered_;
+    PointerTarget hovered_;
     float hoverSeconds_ = 0;
     bool isMouseInUse = false;
     bool isModalHeld_ = false;

@@ -32,7 +32,7 @@ void findPressPoint(Ui::Control& control, const WidgetTree& tree, const Owner& o
     control.point = control.rect.center();
     for (Vec2 share : pressPoints) {
         const Vec2 point = rects::pointAt(control.rect, share);
-        if (!Target(tree, point).is(owner)) continue;
+        if (!PointerTarget(tree, point).is(owner)) continue;
         control.point = point;
         control.isReachable = true;
         return;

@@ -90,7 +90,7 @@ protected:
 private:
     friend class WidgetTree;
     friend class WidgetLayout;
-    friend class Target;
+    friend class PointerTarget;
 
     Rect area_{};
     float scale_ = 1;

@@ -117,7 +117,7 @@ void Painter::sprite(const Rect& rect, const Sprite& sprite, Color tint, bool is
     if (sprite.texture) {
         // Textures start at their bottom row.
         const Rect uv = sprite.isMirrored ? Rect{1, 1, -1, -1} : Rect{0, 1, 1, -1};
-        list.add(DrawList::Fill::Picture, sprite.texture.get(), area, uv, theme::faded(color, opacity), clip);
+        list.add(QuadList::Fill::Picture, sprite.texture.get(), area, uv, theme::faded(color, opacity), clip);
     }
     if (sprite.symbol.empty()) return;
     const Rect symbolArea = rects::placed(area, Vec2(side * sprite.symbolScale), anchor::centre);
@@ -134,13 +134,13 @@ Rect Painter::spriteArea(const Rect& rect, const Sprite& sprite) {
 
 void Painter::plain(const Rect& rect, Color color) {
     if (rect.width * rect.height < flatFillArea) return covered(rect, GlyphCache::solid(), color);
-    list.add(DrawList::Fill::Flat, nullptr, rect, {}, theme::faded(color, opacity), clip);
+    list.add(QuadList::Fill::Flat, nullptr, rect, {}, theme::faded(color, opacity), clip);
 }
 
 void Painter::covered(const Rect& rect, const Rect& source, Color color) {
     constexpr float texel = 1.0f / GlyphCache::side;
     const Rect uv{source.x * texel, source.y * texel, source.width * texel, source.height * texel};
-    list.add(DrawList::Fill::Coverage, nullptr, rect, uv, theme::faded(color, opacity), clip);
+    list.add(QuadList::Fill::Coverage, nullptr, rect, uv, theme::faded(color, opacity), clip);
 }
 
 /// The four corners, and the four edges stretched between them.

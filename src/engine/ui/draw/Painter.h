@@ -4,15 +4,15 @@
 
 #include "engine/ui/Rects.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/draw/DrawList.h"
 #include "engine/ui/draw/GlyphCache.h"
+#include "engine/ui/draw/QuadList.h"
 
 namespace taltrove {
 
 /// Turns shapes, texts and sprites into the draw list. Lengths are pixels, rectangles count from the top left.
 class Painter {
 public:
-    Painter(DrawList& list, GlyphCache& glyphs) : list(list), glyphs(glyphs) {}
+    Painter(QuadList& list, GlyphCache& glyphs) : list(list), glyphs(glyphs) {}
 
     Rect clip = rects::everywhere;
     float opacity = 1;
@@ -37,7 +37,7 @@ private:
     void covered(const Rect& rect, const Rect& source, Color color);
     void frame(const Rect& rect, const GlyphCache::Corners& shape, Color color);
 
-    DrawList& list;
+    QuadList& list;
     GlyphCache& glyphs;
 };
 

@@ -23,7 +23,7 @@ void setUpState() {
 
 void describeAttribute(GLuint index, GLint size, GLenum type, size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
+    glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(QuadList::Vertex),
                           reinterpret_cast<void*>(offset));
 }
 
@@ -36,13 +36,13 @@ void UiRenderer::draw(const std::function<void(Painter&)>& paint) {
         record(paint);
     }
     if (list.batches.empty()) return;
-    for (const DrawList::Batch& batch : list.batches)
+    for (const QuadList::Batch& batch : list.batches)
         if (batch.texture) gl::prepare(*batch.texture);
 
     setUpState();
     uploadGlyphs();
     uploadVertices();
-    for (const DrawList::Batch& batch : list.batches) drawBatch(batch);
+    for (const QuadList::Batch& batch : list.batches) drawBatch(batch);
     glBindVertexArray(0);
 }
 
@@ -66,7 +66,7 @@ void UiRenderer::uploadGlyphs() {
 }
 
 void UiRenderer::uploadVertices() {
-    using Vertex = DrawList::Vertex;
+    using Vertex = QuadList::Vertex;
     glBindVertexArray(vertexArray.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.id());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(Vertex)), list.vertices.data(),
@@ -76,7 +76,7 @@ void UiRenderer::uploadVertices() {
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
-void UiRenderer::drawBatch(const DrawList::Batch& batch) {
+void UiRenderer::drawBatch(const QuadList::Batch& batch) {
     const GLuint program = gl::useProgram(shaderPath, fillDefines[int(batch.fill)]);
     if (program == 0) return;
     glUniform2f(glGetUniformLocation(program, "windowSize"), float(Screen::width()), float(Screen::height()));

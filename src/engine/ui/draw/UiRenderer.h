@@ -16,9 +16,9 @@ private:
     void record(const std::function<void(Painter&)>& paint);
     void uploadGlyphs();
     void uploadVertices();
-    void drawBatch(const DrawList::Batch& batch);
+    void drawBatch(const QuadList::Batch& batch);
 
-    DrawList list;
+    QuadList list;
     GlyphCache glyphs;
     gl::Object glyphTexture{gl::Object::Kind::Texture};
     gl::Object vertexBuffer{gl::Object::Kind::Buffer};

@@ -11,7 +11,7 @@ namespace taltrove {
 class Texture;
 
 /// The rectangles of one frame of the interface, in drawing order, in as few batches as that order allows.
-struct DrawList {
+struct QuadList {
     enum class Fill {
         Flat,      ///< Large plain areas, which a software rasteriser fills much faster without a texture.
         Coverage,  ///< The colour, through the glyph cache.

@@ -10,15 +10,15 @@ namespace taltrove {
 class WidgetTree;
 
 /// What a pointer meets at some point: an immediate control, a widget, or the world. It stays valid across frames.
-class Target {
+class PointerTarget {
 public:
-    Target() = default;
-    Target(const WidgetTree& tree, Vec2 point);
+    PointerTarget() = default;
+    PointerTarget(const WidgetTree& tree, Vec2 point);
 
     bool isInterface() const { return blocksWorld; }
     bool is(const GuiId& id) const { return control == id; }
     bool is(const Widget& other) const { return widget_.get() == &other; }
-    bool isSameAs(const Target& other) const { return widget_ == other.widget_ && control == other.control; }
+    bool isSameAs(const PointerTarget& other) const { return widget_ == other.widget_ && control == other.control; }
     /// None also for a disabled widget.
     Widget* widget() const { return widget_.get(); }
     const std::optional<GuiId>& guiControl() const { return control; }

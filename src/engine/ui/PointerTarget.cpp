@@ -1,4 +1,4 @@
-#include "engine/ui/Target.h"
+#include "engine/ui/PointerTarget.h"
 
 #include "engine/scene/Hooks.h"
 #include "engine/ui/ListView.h"
@@ -19,7 +19,7 @@ void notify(Widget* widget, const PointerEvent& event, void (PointerListener::*h
 
 }  // namespace
 
-Target::Target(const WidgetTree& tree, Vec2 point) {
+PointerTarget::PointerTarget(const WidgetTree& tree, Vec2 point) {
     if (const GuiItem* item = GuiFrame::current().itemAt(point)) {
         control = item->id;
         tooltip = item->content.tooltip;
@@ -30,25 +30,25 @@ Target::Target(const WidgetTree& tree, Vec2 point) {
     }
 }
 
-Scroller* Target::scroller() const {
+Scroller* PointerTarget::scroller() const {
     if (control) return control->sheet.get();
     ListView* list = widget_ ? widget_->object().getAbove<ListView>() : nullptr;
     return list ? &list->scroller : nullptr;
 }
 
-bool Target::usesDrags() const {
+bool PointerTarget::usesDrags() const {
     return control ? control->kind == GuiId::Kind::Slider : dynamic_cast<Slider*>(widget()) != nullptr;
 }
 
-void Target::press(const PointerEvent& event) const {
+void PointerTarget::press(const PointerEvent& event) const {
     notify(widget(), event, &PointerListener::onPointerDown, [&] { widget_->pointerPressed(event); });
 }
 
-void Target::drag(const PointerEvent& event) const {
+void PointerTarget::drag(const PointerEvent& event) const {
     notify(widget(), event, &PointerListener::onPointerDrag, [&] { widget_->pointerDragged(event); });
 }
 
-void Target::release(const PointerEvent& event, bool isClick) const {
+void PointerTarget::release(const PointerEvent& event, bool isClick) const {
     notify(widget(), event, &PointerListener::onPointerUp, [&] { widget_->pointerReleased(event, isClick); });
 }
 

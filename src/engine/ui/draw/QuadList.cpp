@@ -1,4 +1,4 @@
-#include "engine/ui/draw/DrawList.h"
+#include "engine/ui/draw/QuadList.h"
 
 #include "engine/ui/Rects.h"
 
@@ -9,7 +9,7 @@ constexpr Vec2 twoTriangles[] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}
 
 }  // namespace
 
-void DrawList::add(Fill fill, Texture* texture, const Rect& rect, const Rect& uv, Color color, const Rect& clip) {
+void QuadList::add(Fill fill, Texture* texture, const Rect& rect, const Rect& uv, Color color, const Rect& clip) {
     const Rect shown = rect.clippedTo(clip);
     if (shown.isEmpty() || color.a <= 0) return;
     if (batches.empty() || batches.back().fill != fill || batches.back().texture != texture)
@@ -24,7 +24,7 @@ void DrawList::add(Fill fill, Texture* texture, const Rect& rect, const Rect& uv
     batches.back().vertexCount += int(std::size(twoTriangles));
 }
 
-void DrawList::clear() {
+void QuadList::clear() {
     vertices.clear();
     batches.clear();
 }

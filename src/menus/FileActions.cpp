@@ -1,0 +1,36 @@
+#include "menus/FileActions.h"
+
+#include "core/QdGlbOptions.h"
+#include "core/QdLocale.h"
+#include "core/QdMsg.h"
+#include "location/QdFiles.h"
+
+namespace taltrove {
+namespace {
+
+void reportFileError(QdFile& file) {
+    QdMsg::msgBox(QdLocale::format(IDsInfo::ERR_OPENFILE, file.getFullFileName()));
+}
+
+}  // namespace
+
+void makeCurrentFile(const std::shared_ptr<QdFile>& file) {
+    QdGlbOptions::isNewTerrain = false;
+    QdGlbOptions::curSaveFile = file;
+    QdGlbOptions::curSaveName = file->name;
+}
+
+bool checkTerrainOf(QdFile& file) {
+    if (!file.hasKnownTerrain()) reportFileError(file);
+    return file.hasKnownTerrain();
+}
+
+void shareFile(QdFile& file) {
+    if (const std::string error = file.Share(); !error.empty()) QdMsg::msgBox(error);
+}
+
+void deleteFile(QdFile& file) {
+    if (!QdFiles::Delete(file)) reportFileError(file);
+}
+
+}  // namespace taltrove
