@@ -3,6 +3,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/Settings.h"
 #include "engine/host/Text.h"
+#include "location/QdFiles.h"
 #include "texts/Dictionaries.h"
 
 namespace taltrove {
@@ -41,7 +42,9 @@ void QdLocale::setLanguage() {
 
 std::string QdLocale::getInfoString(IDsInfo id) {
     const std::string& text = dictionary().getInfoString(id);
-    return id == IDsInfo::URL_HELP ? Settings::getString("UrlHelp", (Host::packagedFolder() / text).native()) : text;
+    return id == IDsInfo::URL_HELP
+               ? Settings::getString("UrlHelp", (Host::packagedFolder() / QdFiles::DirHelp / text).native())
+               : text;
 }
 
 std::string QdLocale::getQdObjectName(std::string_view internalName) {

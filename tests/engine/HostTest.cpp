@@ -1,0 +1,77 @@
+#include <sys/stat.h>
+
+#include "engine/host/Settings.h"
+#include "engine/host/Text.h"
+#include "support/EngineTest.h"
+
+namespace taltrove {
+namespace {
+
+class Store : public IsolatedTest {
+protected:
+    const Path file = dataFolder / "settings.json";
+};
+
+TEST_F(Store, KeepsValuesAndTheirKinds) {
+    Settings::setInt("level", 7);
+    Settings::setFloat("volume", 0.1f);
+    Settings::setString("name \xFF", "Пётр");
+    ASSERT_TRUE(Settings::save());
+    Settings::open(file);
+    EXPECT_EQ(Settings::getInt("level"), 7);
+    EXPECT_EQ(Settings::getFloat("volume"), 0.1f);
+    EXPECT_EQ(Settings::getString("name \xFF"), "Пётр");
+    EXPECT_EQ(Settings::getInt("volume", -1), -1);
+    EXPECT_EQ(Settings::getString("level", "none"), "none");
+}
+
+TEST_F(Store, KeepsEachDamagedFileAside) {
+    for (const char* content : {"{\"GameLevel\": 3", "[1]"}) {
+        ASSERT_TRUE(Files::write(file, content));
+        Settings::open(file);
+        EXPECT_FALSE(Settings::has("GameLevel"));
+    }
+    EXPECT_EQ(Files::read(dataFolder / "settings.json.damaged"), "{\"GameLevel\": 3");
+    EXPECT_EQ(Files::read(dataFolder / "settings.json.damaged2"), "[1]");
+}
+
+TEST_F(Store, IgnoresWhatDoesNotFit) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    ASSERT_TRUE(Files::write(file, R"({"big": 99999999999, "huge": 1e300, "good": 1, "deep": )" + deep + "}"));
+    Settings::open(file);
+    EXPECT_EQ(Settings::getInt("big", 5), 5);
+    EXPECT_EQ(Settings::getFloat("huge", 5), 5);
+    EXPECT_EQ(Settings::getInt("good"), 1);
+    Settings::setInt("good", 2);
+    EXPECT_TRUE(Settings::save());
+}
+
+using Disk = IsolatedTest;
+
+TEST_F(Disk, FailuresAreReportedAndLeaveNothingBehind) {
+    ASSERT_TRUE(Files::write(dataFolder / "folder/file", "old"));
+    EXPECT_FALSE(Files::write(dataFolder / "folder", "a folder is in the way"));
+    EXPECT_FALSE(Files::write(dataFolder / "folder/file/below", "a file is in the way"));
+    EXPECT_EQ(Files::read(dataFolder / "folder/file"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{dataFolder}, {}), 1);
+
+    ASSERT_EQ(mkfifo((dataFolder / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(Files::read(dataFolder / "pipe"));
+    EXPECT_TRUE(Files::list(dataFolder).empty());
+}
+
+TEST(Texts, NumbersMustBeWholeAndFinite) {
+    EXPECT_EQ(text::toInt(" +12 "), 12);
+    EXPECT_EQ(text::toFloat("-1.5E-05"), -1.5e-5f);
+    for (const char* bad : {"", "1.5", "1x", "99999999999", "+-1"}) EXPECT_FALSE(text::toInt(bad)) << bad;
+    for (const char* bad : {"", "nan", "inf", "1e39", "1,5"}) EXPECT_FALSE(text::toFloat(bad)) << bad;
+}
+
+TEST(Texts, BrokenUtf8IsReplacedByteByByte) {
+    EXPECT_EQ(text::encode(text::decode("añЖ€😀")), "añЖ€😀");
+    EXPECT_EQ(text::decode("\xC0\x80z\xE2\x82"), U"\uFFFD\uFFFDz\uFFFD\uFFFD");
+    EXPECT_EQ(text::lowercase("AÑЁЖ"), "añёж");
+}
+
+}  // namespace
+}  // namespace taltrove
