@@ -34,7 +34,7 @@ void LoadoutScreen::showCanvas(canvasType cType) {
     if (cType == curentCanvasType) return;
     curentCanvasType = cType;
     const bool isChoosing = cType == canvasType::selectFileDlg;
-    setShown(AddItemDlg, cType == canvasType::AddItemDlg);
+    if (AddItemDlg) setShown(AddItemDlg->CNV_ADDItem, cType == canvasType::AddItemDlg);
     setShown(MenuCanvas, isChoosing);
     setShown(selectSaveDlg, isChoosing);
     setShown(GobjPlatform, isChoosing);

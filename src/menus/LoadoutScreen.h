@@ -34,9 +34,10 @@ public:
     void onButtonBuy();
     virtual void onButtomExit() = 0;
 
-protected:
+    /// The object on the platform, or none.
     virtual Handle<SceneObject> preview() const = 0;
 
+protected:
     void setUp(IDsInfo title);
     void findCatalogueEntry(const std::string& path);
     /// Escape closes the purchase dialog, or else the screen.

@@ -3,6 +3,7 @@
 #include "core/QdGlbOptions.h"
 #include "core/QdSceenRetSteck.h"
 #include "editor/QdEditorItemsListAdapter.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Resources.h"
 
 namespace taltrove {
@@ -32,6 +33,7 @@ void QdAvatarSelectUI::onSelectPrefab(const std::string& path) {
     if (!avatar) return;
     curAvatar = avatar->copy(AvatarPositin, fromEuler(AvatarRotation));
     curAvatar->transform().setLocalScale(AvatarScale);
+    if (auto* body = curAvatar->get<RigidBody>()) body->setEnabled(false);  // So that it only stands there.
     findCatalogueEntry(path);
 }
 

@@ -77,18 +77,20 @@ float Painter::run(Vec2 pen, std::string_view text, const TextStyle& style) {
         run(pen + shadowOffset(style.size), text, {.size = style.size, .color = color, .face = style.face});
     }
     Font& font = Font::of(style.face);
+    float ems = 0;
     const float steps = style.size <= largestShiftedText ? GlyphCache::shiftSteps : 1;
     for (size_t offset = 0; offset < text.size();) {
-        const Font::Glyph glyph = font.glyph(utf8::read(text, offset));
-        if (glyph.advance == 0 && glyph.index == 0) continue;
-        const float x = std::round(pen.x * steps) / steps;
+        const char32_t character = utf8::read(text, offset);
+        const Font::Glyph glyph = font.glyph(character, ems);
+        const float x = std::round((pen.x + ems * style.size) * steps) / steps;
+        ems += glyph.advance;
+        if (character <= ' ') continue;
         const int shiftStep = int(std::lround((x - std::floor(x)) * steps));
         const GlyphCache::Entry entry = glyphs.glyph(style.face, glyph.index, style.size, shiftStep);
         const Vec2 corner = Vec2(std::floor(x), std::round(pen.y)) + entry.offset;
         covered({corner.x, corner.y, entry.source.width, entry.source.height}, entry.source, style.color);
-        pen.x += glyph.advance * style.size;
     }
-    return pen.x;
+    return pen.x + ems * style.size;
 }
 
 void Painter::symbol(const Rect& rect, std::string_view name, Color color, bool isMirrored) {

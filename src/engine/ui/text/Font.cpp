@@ -27,6 +27,7 @@ constexpr std::array fontFiles = {
     "material-design-icons-iconfont/MaterialIcons-Regular.ttf",
 };
 constexpr char32_t endOfCyrillic = 0x500;
+constexpr float tabWidth = 6.5f;
 constexpr float subpixels = 64;
 
 std::vector<uint8_t> substitutionTable(FT_Face face) {
@@ -76,7 +77,8 @@ Font::~Font() {
     FT_Done_FreeType(state->library);
 }
 
-Font::Glyph Font::glyph(char32_t character) {
+Font::Glyph Font::glyph(char32_t character, float pen) {
+    if (character == '\t') return {0, tabWidth - std::fmod(pen, tabWidth)};
     if (character >= endOfCyrillic) return state->lookUp(character);
     Glyph& known = state->commonGlyphs[character];
     if (known.advance < 0) known = state->lookUp(character);
@@ -97,7 +99,7 @@ uint32_t Font::ligature(std::string_view word) {
 
 float Font::width(std::string_view text) {
     float sum = 0;
-    for (size_t offset = 0; offset < text.size();) sum += glyph(utf8::read(text, offset)).advance;
+    for (size_t offset = 0; offset < text.size();) sum += glyph(utf8::read(text, offset), sum).advance;
     return sum;
 }
 

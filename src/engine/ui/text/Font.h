@@ -32,7 +32,8 @@ public:
     explicit Font(Typeface face);
     ~Font();
 
-    Glyph glyph(char32_t character);
+    /// A tab reaches from `pen`, the ems since the start of the line, to the next stop.
+    Glyph glyph(char32_t character, float pen = 0);
     /// The glyph that the font puts for a whole word, as icon fonts name their symbols; 0 when there is none.
     uint32_t ligature(std::string_view word);
     float width(std::string_view text);

@@ -23,9 +23,10 @@ std::string_view trimmed(std::string_view text) {
 /// Bytes of the longest start that is at most so many ems wide; at least one character.
 size_t fittingLength(std::string_view text, Font& font, float ems) {
     size_t length = 0;
+    float pen = 0;
     for (size_t offset = 0; offset < text.size(); length = offset) {
-        ems -= font.glyph(utf8::read(text, offset)).advance;
-        if (ems < 0 && length > 0) break;
+        pen += font.glyph(utf8::read(text, offset), pen).advance;
+        if (pen > ems && length > 0) break;
     }
     return length;
 }

@@ -1,0 +1,120 @@
+#include "content/scenes/MenuStage.h"
+
+#include "content/kit/Shapes.h"
+#include "content/kit/Sound.h"
+#include "core/QdLocale.h"
+#include "core/QdMsg.h"
+#include "core/Qd_Activity.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Gui.h"
+
+namespace taltrove::content {
+namespace {
+
+constexpr Color haze = Color::hex(0x18212e);
+
+/// Stacks of blocks that rise towards the sides, like the stands of an arena, and fade into the haze.
+kit::Model blockSkyline() {
+    constexpr float side = 1.5f;
+    kit::Model stacks;
+    for (int row = 0; row < 5; ++row)
+        for (int column = -12; column <= 12; ++column) {
+            const unsigned scatter = unsigned(column * 7919 + row * 104729 + 500009) * 2654435761u >> 16;
+            const int height = int(scatter % 3) + row / 2 + std::abs(column) / 4 - 1;
+            if (height <= 0 || scatter % 5 == 0) continue;
+            const Vec3 foot{float(column) * side, 0, 9 + float(row) * side};
+            const bool isAmber = scatter % 17 == 1;
+            const float trunk = float(height - 1) * side;
+            if (height > 1) stacks += kit::box({side - 0.06f, trunk, side - 0.06f}).on(foot.x, 0, foot.z);
+            stacks += kit::box(Vec3(side - 0.06f), 0.05f)
+                          .on(foot.x, trunk + 0.02f, foot.z)
+                          .paint(kit::matte(isAmber ? 0xc98a2a : 0x3a485e));
+        }
+    return stacks.paint(kit::matte(0x323e51));
+}
+
+void addBackdrop() {
+    Environment& air = Environment::current();
+    air.fog = {.isOn = true, .mode = FogMode::Linear, .color = haze, .start = 4, .end = 22};
+    air.shadowDistance = 0;
+
+    SceneObject::create("Key light", {}, {38, 32, 0}).add<Light>([](Light& light) {
+        light.kind = LightKind::Sun;
+        light.color = Color::hex(0xfff0dc);
+        light.castsShadows = false;
+    });
+    const MeshPtr skyline = Resources::loadOrMake<Mesh>("Menu/Skyline", [] { return blockSkyline().mesh(); });
+    MeshRenderer::addTo(SceneObject::create("Skyline"), skyline, {kit::materialOf(kit::Finish::Matte)});
+}
+
+std::shared_ptr<AudioClip> makeClick() {
+    return kit::soundClip(
+        "Menu click", 0.14f,
+        [] {
+            const kit::Sound tap = kit::Sound::noise(0.02f).bandPass(3200).decay(0.02f);
+            return kit::Sound::struck({{880, 0.12f}, {1320, 0.08f, 0.5f}, {2640, 0.03f, 0.2f}}).mix(tap, 0.6f);
+        },
+        0.6f);
+}
+
+/// Three blocks, stacked.
+void addMark(Widget& parent, float side) {
+    constexpr std::pair<Vec2, Color> blocks[] = {
+        {anchor::top, theme::accent}, {anchor::bottomLeft, theme::text}, {anchor::bottomRight, Color::hex(0x7f93b0)}};
+    Widget& mark = kit::widget(parent, "Mark", {side, side});
+    for (const auto& [corner, color] : blocks)
+        kit::widget(mark, "Block", {side * 0.47f, side * 0.47f, corner}).surface = {color, side * 0.08f};
+}
+
+}  // namespace
+
+void addMenuServices() {
+    SceneObject& services = SceneObject::create("Menu services");
+    services.add<QdMsg>().ErrSkin = std::make_shared<GuiSkin>();
+    services.add<Qd_Activity>();
+}
+
+SceneObject& menuStage() {
+    addMenuServices();
+    addBackdrop();
+    SceneObject& eye = SceneObject::create("Main Camera", {0, 1.5f, -4.2f}, {6, 0, 0});
+    eye.tag = "MainCamera";
+    Camera& camera = eye.add<Camera>();
+    camera.fieldOfView = 40;
+    camera.background = Background::Color;
+    camera.backgroundColor = haze;
+    return eye;
+}
+
+void addClickSound(SceneObject& canvasObject) {
+    AudioSource& source = canvasObject.add<AudioSource>();
+    source.clip = Resources::loadOrMake<AudioClip>("Menu/Click", makeClick);
+    source.isPositional = false;
+}
+
+Button& logo(Widget& parent, float size, Action onClick) {
+    Button& button = kit::widget<Button>(parent, "BtnTitle");
+    button.flow = Flow::Row;
+    button.gap = size * 0.28f;
+    button.padding = {size * 0.16f, size * 0.04f};
+    button.surface.radius = theme::controlRadius;
+    button.onClick = std::move(onClick);
+    addMark(button, size * 0.86f);
+    button.label = kit::label(button, QdLocale::getInfoString(IDsInfo::APP_NAME), kit::Role::Title, {});
+    button.label->style.size = size;
+    button.label->style.face = Typeface::Black;
+    return button;
+}
+
+kit::Page menuPage() {
+    const kit::Page page = kit::page(SceneObject::create("MenuCanvas"));
+    addClickSound(page.canvas.object());
+    return page;
+}
+
+}  // namespace taltrove::content
