@@ -1,5 +1,8 @@
 #include "content/kit/Canvas.h"
 
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/Utf8.h"
+
 namespace taltrove::kit {
 namespace {
 
@@ -107,6 +110,30 @@ Canvas& Canvas::fill(const Outline& outline, Color color, Vec2 offset) {
         for (int line = 0; line < linesPerPixel; ++line)
             addScanline(inPixels, float(y) + (float(line) + 0.5f) / linesPerPixel, color.a / linesPerPixel, row);
         for (int x = low.x; x < high.x; ++x) lay(x, y, color.withAlpha(row[x]));
+    }
+    return *this;
+}
+
+void Canvas::stamp(const Coverage& glyph, IVec2 pen, Color color) {
+    for (int row = 0; row < glyph.height; ++row) {
+        for (int column = 0; column < glyph.width; ++column) {
+            const int x = pen.x + glyph.left + column, y = pen.y - 1 - glyph.top - row;
+            if (x >= 0 && y >= 0 && x < picture.width && y < picture.height)
+                lay(x, y, color.withAlpha(color.a * float(glyph.pixels[row * glyph.width + column]) / 255));
+        }
+    }
+}
+
+Canvas& Canvas::text(std::string_view words, Vec2 centre, float height, Color color) {
+    constexpr float capitalsPerEm = 0.711f;
+    Font& font = Font::of(Typeface::Black);
+    const auto scale = float(picture.width);
+    const float size = height * scale / capitalsPerEm;
+    Vec2 pen = centre * scale - Vec2(font.width(words) * size, height * scale) / 2.f;
+    for (std::size_t offset = 0; offset < words.size();) {
+        const Font::Glyph glyph = font.glyph(utf8::read(words, offset));
+        stamp(font.rasterise(glyph.index, size, glm::fract(pen.x)), IVec2(std::floor(pen.x), std::round(pen.y)), color);
+        pen.x += glyph.advance * size;
     }
     return *this;
 }

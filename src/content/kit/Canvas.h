@@ -7,6 +7,10 @@
 #include "engine/math/Shapes.h"
 #include "engine/render/Texture.h"
 
+namespace taltrove {
+struct Coverage;
+}
+
 namespace taltrove::kit {
 
 /// Paints a picture with smooth edges. Places and sizes are shares of the picture's width, from its bottom left
@@ -38,6 +42,7 @@ private:
     /// Paints where `distance(point)` is negative, looking only inside `area`.
     template <class Distance>
     Canvas& cover(Rect area, Color color, Distance distance);
+    void stamp(const Coverage& glyph, IVec2 pen, Color color);
     void lay(int x, int y, Color color);
 
     Bitmap picture;

@@ -4,6 +4,7 @@
 
 #include "content/kit/Icons.h"
 #include "engine/render/Portrait.h"
+#include "engine/render/Renderer.h"
 #include "location/QdItem.h"
 #include "location/QdItems.h"
 
@@ -31,7 +32,11 @@ std::string assignPath(Qd_CategoryType category, const std::string& key) {
 
 void defineIcon(const std::string& key, const std::string& pathOfSubject) {
     Resources::define<Sprite>(Catalogue::iconOf(key), [pathOfSubject] {
-        return kit::picture(Portrait{}.icon([pathOfSubject] { return Templates::load(pathOfSubject); }));
+        const auto paint = [pathOfSubject] {
+            SceneObject& subject = *Templates::load(pathOfSubject);
+            return Catalogue::portraitFor(subject).take(subject);
+        };
+        return kit::picture(Texture::painted(paint, Sampling::clamped()));
     });
 }
 
@@ -87,6 +92,17 @@ std::vector<std::string> Catalogue::objectKeys() {
 std::string Catalogue::pathOf(std::string_view key) {
     const auto found = table().paths.find(key);
     return found == table().paths.end() ? std::string() : found->second;
+}
+
+Portrait Catalogue::portraitFor(const SceneObject& object) {
+    Bounds bounds;
+    for (const Renderer* renderer : object.getAllBelow<Renderer>(Search::IncludeInactive))
+        bounds.include(renderer->bounds());
+    const Vec3 size = bounds.size();
+    Portrait portrait;
+    if (size.y < 0.3f * std::min(size.x, size.z)) portrait.pitch = 42;
+    if (size.z > 2 * size.x) portrait.yaw = -70;
+    return portrait;
 }
 
 std::string Catalogue::iconOf(std::string_view key) {

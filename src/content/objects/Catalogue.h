@@ -7,6 +7,10 @@
 #include "editor/Qd_CategoryType.h"
 #include "engine/scene/Resources.h"
 
+namespace taltrove {
+struct Portrait;
+}
+
 namespace taltrove::content {
 
 /// One row of the palette: an object, or a collection of variants.
@@ -39,6 +43,8 @@ public:
     static std::string pathOf(std::string_view key);
     /// The resource path of the `Sprite` that shows an object or collection.
     static std::string iconOf(std::string_view key);
+    /// The view that shows an object best: from above for what lies flat, from the side for what is long and narrow.
+    static Portrait portraitFor(const SceneObject& object);
 };
 
 }  // namespace taltrove::content
