@@ -23,7 +23,7 @@ private:
     /// Appends the present billboards. Called only when a camera sees `bounds`.
     virtual void collectBillboards(std::vector<Billboard>& billboards) const = 0;
 
-    void draw(DrawList& list) override;
+    void draw(DrawList& list, const Bounds& where) override;
     bool isRestless() const override { return true; }
 };
 

@@ -33,8 +33,10 @@ struct Bitmap {
     Color get(int x, int y) const { return at(x, y).color(); }
     void set(int x, int y, const Color& color) { at(x, y) = Pixel::from(color); }
 
-    /// Half as wide and high. Clear pixels lend no colour to their neighbours.
-    Bitmap halved() const;
+    /// Half as wide and high. While alpha means opacity, clear pixels lend no colour to their neighbours.
+    Bitmap halved(bool alphaIsOpacity = true) const;
+    /// The same colours, with full alpha.
+    Bitmap opaque() &&;
 
     std::vector<std::uint8_t> encodePng() const;
     std::vector<std::uint8_t> encodeJpeg(int quality = 90) const;

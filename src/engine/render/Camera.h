@@ -36,6 +36,8 @@ struct CameraSettings {
     /// For sky cameras: it is drawn only where the next camera, which keeps its background, leaves the picture empty.
     /// Its objects have no depth among themselves: opaque ones come first, then blended ones by `Material::order`.
     bool isBackdrop = false;
+
+    Mat4 projection(float aspect) const;
 };
 
 /// Looks along its object's z axis. An enabled camera draws every frame, a disabled one when `render` is called.

@@ -22,7 +22,7 @@ private:
     /// In world space, from the start to the end.
     virtual std::vector<Vec3> path() const = 0;
 
-    void draw(DrawList& list) override;
+    void draw(DrawList& list, const Bounds& where) override;
     bool isRestless() const override { return true; }
 };
 

@@ -25,6 +25,8 @@ struct BoneWeights {
 struct SubMesh {
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+
+    bool operator==(const SubMesh&) const = default;
 };
 
 /// Triangles, clockwise seen from the front. Each vertex array is empty or as long as `positions`.
@@ -50,6 +52,7 @@ public:
     /// `distantFormFrom` metres, for an unscaled object in the usual field of view. It may have one of its own.
     MeshPtr distantForm;
     float distantFormFrom = 0;
+    bool keepsDetail = false;  // no coarser forms are derived from it
 
     /// Call after editing a mesh that is already in use.
     void changed();

@@ -9,6 +9,8 @@ class MeshRenderer : public Renderer {
 public:
     /// Adds one to `object`.
     static MeshRenderer& addTo(SceneObject& object, MeshPtr mesh, std::vector<MaterialPtr> materials);
+    /// Those with a mesh that would show if `top` were active, on it and below it.
+    static std::vector<const MeshRenderer*> shownBy(const SceneObject& top);
 
     const MeshPtr& mesh() const { return shape; }
     /// Set the same mesh again after it has grown or shrunk.
@@ -16,7 +18,7 @@ public:
     Bounds bounds() const override;
 
 private:
-    void draw(DrawList& list) override;
+    void draw(DrawList& list, const Bounds& where) override;
 
     MeshPtr shape;
 };

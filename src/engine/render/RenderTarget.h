@@ -24,6 +24,9 @@ public:
     /// A target from the pool, with leftovers in it. It goes back when the last pointer to it is dropped.
     static RenderTargetPtr borrow(const TargetFormat& format);
 
+    /// Frees pooled targets that nobody has borrowed for a while.
+    static void trimPool();
+
     explicit RenderTarget(const TargetFormat& format);
 
     const TargetFormat& format() const { return layout; }

@@ -49,8 +49,8 @@ protected:
 private:
     friend class Stage;
 
-    /// Adds what the list's viewer should see.
-    virtual void draw(DrawList& list) = 0;
+    /// Adds what the list's viewer should see. `where` is what `bounds` last gave.
+    virtual void draw(DrawList& list, const Bounds& where) = 0;
     /// Whether its shape changes without notice, so that it has to be looked at anew for every picture.
     virtual bool isRestless() const { return false; }
 

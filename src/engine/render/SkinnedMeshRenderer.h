@@ -19,10 +19,10 @@ public:
     Bounds bounds() const override;
 
 private:
-    void draw(DrawList& list) override;
+    void draw(DrawList& list, const Bounds& where) override;
     bool isRestless() const override { return true; }
 
-    /// For each bone, from the mesh's space to the posed object's space.
+    /// For each bone, from the mesh's space to the world.
     std::vector<Mat4> pose() const;
 };
 

@@ -20,6 +20,7 @@ struct Sampling {
     bool hasMips = true;
     bool isSmooth = true;
     bool keepsCoverage = false;  // for cut-outs: leaves do not thin out with distance
+    bool isData = false;         // its alpha is a value like the others, not opacity
 
     static constexpr Sampling tiled() { return {}; }
     static constexpr Sampling clamped() { return {.repeats = false}; }
@@ -52,8 +53,9 @@ public:
 private:
     friend class gl::TextureStore;
 
-    mutable Bitmap picture;
-    mutable Painter painter;
+    mutable Bitmap picture;  // dropped once on the device, if it can be painted again
+    mutable IVec2 knownSize{0};
+    Painter painter;
     Sampling howSampled;
     Cached<gl::TextureStore> store;
 };

@@ -27,7 +27,8 @@ protected:
 private:
     struct Scenery;
 
-    void draw(DrawList& list) override;
+    void onLateFrame() override;
+    void draw(DrawList& list, const Bounds& where) override;
 
     Cached<Scenery> scenery;
 };

@@ -16,6 +16,8 @@ class SceneObject;
 struct GroundLayer {
     TexturePtr texture;  // tiles
     float tileSize = 4;  // metres; best a whole fraction of the largest layer's
+
+    bool operator==(const GroundLayer&) const = default;
 };
 
 /// Tufts that grow by themselves near the camera, where their ground layer shows and no object stands.
@@ -26,6 +28,8 @@ struct GrassKind {
     Vec2 size{0.7f, 0.35f};  // width and height in metres
     float density = 1;       // tufts on a square metre; about 1.5 for all kinds together is cheap
     int layer = 0;
+
+    bool operator==(const GrassKind&) const = default;
 };
 
 struct TreeKind {

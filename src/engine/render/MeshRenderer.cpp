@@ -1,0 +1,36 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/pipeline/DrawList.h"
+
+namespace taltrove {
+
+MeshRenderer& MeshRenderer::addTo(SceneObject& object, MeshPtr mesh, std::vector<MaterialPtr> materials) {
+    return object.add<MeshRenderer>([&](MeshRenderer& renderer) {
+        renderer.shape = std::move(mesh);
+        renderer.materials = std::move(materials);
+    });
+}
+
+std::vector<const MeshRenderer*> MeshRenderer::shownBy(const SceneObject& top) {
+    std::vector<const MeshRenderer*> shown;
+    for (const MeshRenderer* renderer : top.getAllBelow<MeshRenderer>())
+        if (renderer->isEnabled() && !renderer->showsOnlyShadow && renderer->shape) shown.push_back(renderer);
+    return shown;
+}
+
+void MeshRenderer::setMesh(MeshPtr mesh) {
+    shape = std::move(mesh);
+    reshaped();
+}
+
+Bounds MeshRenderer::bounds() const {
+    if (!shape || shape->positions.empty()) return Bounds::around(transform().position(), Vec3(0));
+    return shape->bounds().transformed(transform().matrix());
+}
+
+void MeshRenderer::draw(DrawList& list, const Bounds& where) {
+    if (shape) list.addMesh(*shape, materials, {transform().matrix(), where, tint, &properties});
+}
+
+}  // namespace taltrove

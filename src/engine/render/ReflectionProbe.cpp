@@ -1,0 +1,65 @@
+#include "engine/render/ReflectionProbe.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Roster.h"
+#include "engine/render/pipeline/CameraPass.h"
+#include "engine/render/pipeline/Stage.h"
+
+namespace taltrove {
+namespace {
+
+struct CubeFace {
+    Vec3 forward, right, up;
+};
+
+// In the order and orientation that cube textures have.
+const CubeFace cubeFaces[] = {
+    {{1, 0, 0}, {0, 0, -1}, {0, -1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, -1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
+    {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, 0, 1}, {1, 0, 0}, {0, -1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, -1, 0}},
+};
+
+}  // namespace
+
+const std::vector<ReflectionProbe*>& ReflectionProbe::all() {
+    return Roster<ReflectionProbe>::all();
+}
+
+void ReflectionProbe::onEnable() {
+    Roster<ReflectionProbe>::add(this);
+}
+
+void ReflectionProbe::onDisable() {
+    Roster<ReflectionProbe>::remove(this);
+}
+
+Bounds ReflectionProbe::box() const {
+    return Bounds::around(transform().position(), size);
+}
+
+TexturePtr ReflectionProbe::texture() const {
+    return customTexture ? customTexture : cube;
+}
+
+void ReflectionProbe::update() {
+    const bool showsAnother = customTexture && customTexture != cube;
+    if (!isStale || showsAnother || !Graphics::isAvailable()) return;
+    isStale = false;
+    const gl::KeptFramebuffer kept;
+    cube = RenderTarget::create({.size = IVec2(resolution), .hasDepth = true, .hasMips = true, .isCube = true});
+    const Mat4 projection = CameraSettings{.fieldOfView = 90}.projection(1);
+    for (int face = 0; face < 6; ++face) {
+        const auto& [forward, right, up] = cubeFaces[face];
+        const Mat4 toWorld(Vec4(right, 0), Vec4(up, 0), Vec4(forward, 0), Vec4(transform().position(), 1));
+        Viewer viewer(inverse(toWorld), projection, cube->size(), cullingMask);
+        viewer.seesProbes = false;
+        const Lighting lighting = Lighting::ofScene(viewer);
+        DrawList list(viewer, lighting);
+        Stage::current().draw(list);
+        Pass{.framebuffer = {cube.get(), 0, face}, .size = cube->size(), .background = Background::Sky}.draw(list);
+    }
+    gl::bindTexture(*cube);
+    glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+}
+
+}  // namespace taltrove

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/RenderTarget.h"
+#include "engine/render/gl/Gl.h"
+
+namespace taltrove::gl {
+
+/// A texture's counterpart on the device.
+class TextureStore {
+public:
+    /// Paints and uploads the texture if need be.
+    static TextureStore& of(const Texture& texture);
+
+    GLenum target() const { return kind; }
+    GLuint id() { return object.id(); }
+
+private:
+    void upload(const Bitmap& bitmap, const Sampling& sampling);
+    void allocate(const RenderTarget& target);
+    void bindAndConfigure(const Sampling& sampling);
+
+    Object object{Object::Kind::Texture};
+    GLenum kind = GL_TEXTURE_2D;
+};
+
+}  // namespace taltrove::gl

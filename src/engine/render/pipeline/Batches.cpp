@@ -1,0 +1,179 @@
+#include "engine/render/pipeline/Batches.h"
+
+#include <bit>
+
+#include "engine/render/Material.h"
+#include "engine/render/ReflectionProbe.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/pipeline/Pass.h"
+
+namespace taltrove {
+namespace {
+
+gl::Object instanceBuffer{gl::Object::Kind::Buffer};
+gl::Object noVertices{gl::Object::Kind::VertexArray};
+
+void setEnabled(GLenum capability, bool isOn) {
+    isOn ? glEnable(capability) : glDisable(capability);
+}
+
+void prepareTextures(const Properties& properties) {
+    for (const Properties::Entry& entry : properties)
+        if (const auto* texture = std::get_if<TexturePtr>(&entry.value); texture && *texture) gl::prepare(**texture);
+}
+
+std::string definesOf(const Material& material) {
+    std::string defines;
+    for (const std::string& keyword : material.keywords) defines += keyword + ' ';
+    if (material.shader && material.shader->maximumDetail < Shader::fullDetail) defines += "LOW_DETAIL ";
+    return defines;
+}
+
+gl::Program& programFor(const DrawKey& key, bool isForShadows) {
+    static const ShaderPtr standard = Shader::load("engine/render/shaders/Standard.glsl");
+    static const ShaderPtr depthOnly = Shader::load("engine/render/shaders/Depth.glsl");
+    const Material& material = *key.material;
+    const bool isCutout = material.blend == Blend::Cutout;
+    if (isForShadows) return gl::Variants::of(*depthOnly, isCutout ? "TEXTURED CUTOUT" : "");
+
+    std::string defines = definesOf(material);
+    if (material.texture) defines += "TEXTURED ";
+    if (isCutout) defines += "CUTOUT ";
+    if (material.isLit) defines += "LIT ";
+    if (key.lamps != 0) defines += "LAMPS ";
+    if (key.probe) defines += "PROBE ";
+    return gl::Variants::of(material.shader ? *material.shader : *standard, defines);
+}
+
+/// In the order that shaders/Object.glsl names them.
+void setSurface(GLint location, const DrawKey& key) {
+    const Material& material = *key.material;
+    const float sharpness = std::exp2(2 + 8 * clamp01(material.gloss));
+    const std::array<Vec4, 6> values{
+        material.color.rgba(),
+        Vec4(material.tiling, material.offset),
+        Vec4(material.mapping != Mapping::Uv, material.mapping == Mapping::WorldBox, material.sway,
+             key.probe ? key.probe->intensity : 0),
+        Vec4(clamp01(material.gloss), clamp01(material.metal), sharpness, material.translucency),
+        Vec4(energyOf(material.emission), 0),
+        Vec4(material.isBlended(), material.blend != Blend::Additive, material.hasFog, 0),
+    };
+    glUniform4fv(location, GLsizei(values.size()), &values[0].x);
+}
+
+void setLamps(GLint location, LampSet set, const DrawList& list) {
+    std::array<Vec4, 3 * Lighting::lampsPerDraw> values{};
+    for (Vec4* value = values.data(); set != 0; set &= set - 1) {
+        const Lamp& lamp = list.lighting().lamps[std::countr_zero(set)];
+        *value++ = {lamp.position - list.viewer().eye, 1 / (lamp.range * lamp.range)};
+        *value++ = {lamp.energy, lamp.bounce};
+        *value++ = lamp.cone;
+    }
+    glUniform4fv(location, GLsizei(values.size()), &values[0].x);
+}
+
+void setBlending(bool isBlended) {
+    setEnabled(GL_BLEND, isBlended);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // with alpha 0, this adds
+}
+
+}  // namespace
+
+Batches::Batches(const DrawList& list) : list(list), sorted(list.sorted()) {
+    for (const auto* batches : {&sorted.solid, &sorted.blended}) {
+        for (const Batch& batch : *batches) {
+            prepareTextures(*batch.key.material);
+            if (batch.key.properties) prepareTextures(*batch.key.properties);
+        }
+    }
+}
+
+void Batches::drawSolid() {
+    draw(sorted.solid, false);
+}
+
+void Batches::drawBlended() {
+    draw(sorted.blended, false);
+}
+
+void Batches::drawAtFarEnd() {
+    glDepthRangef(1, 1);
+    draw(sorted.solid, true);
+    draw(sorted.blended, true);
+    glDepthRangef(0, 1);
+}
+
+void Batches::draw(const std::vector<Batch>& batches, bool isAtFarEnd) {
+    if (batches.empty()) return;
+    const std::size_t first = batches.front().firstInstance;
+    const std::size_t count = batches.back().firstInstance + batches.back().instanceCount - first;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.id());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(gl::Instance)), &sorted.instances[first], GL_STREAM_DRAW);
+    glEnable(GL_DEPTH_TEST);
+    int& triangles = list.viewer().isSun ? Pass::statistics.shadowTriangles : Pass::statistics.triangles;
+    for (const auto& [key, firstInstance, instanceCount] : batches) {
+        if (!setProgram(key)) continue;
+        setState(key, isAtFarEnd);
+        key.geometry->draw(key.run, instanceBuffer.id(), firstInstance - first, instanceCount);
+        ++Pass::statistics.draws;
+        triangles += int(key.run.indexCount / 3) * instanceCount;
+    }
+}
+
+void Batches::setState(const DrawKey& key, bool isAtFarEnd) const {
+    const Material& material = *key.material;
+    setBlending(material.isBlended());
+    setEnabled(GL_CULL_FACE, !material.isTwoSided && !key.showsBothSides);
+    glFrontFace(key.isMirrored != list.viewer().isMirrored ? GL_CCW : GL_CW);
+    glDepthMask(!material.isBlended() && !material.ignoresDepth && !isAtFarEnd);
+    glDepthFunc(material.ignoresDepth && !isAtFarEnd ? GL_ALWAYS : GL_LEQUAL);
+    if (list.viewer().isSun) return;  // which has an offset of its own
+    setEnabled(GL_POLYGON_OFFSET_FILL, material.isDecal);
+    glPolygonOffset(-1, -4);
+}
+
+bool Batches::setProgram(const DrawKey& key) const {
+    const Material& material = *key.material;
+    gl::Program& program = programFor(key, list.viewer().isSun);
+    if (program.use() == 0) return false;
+    setSurface(program.slot(gl::Slot::Surface), key);
+    if (key.lamps != 0) setLamps(program.slot(gl::Slot::Lamps), key.lamps, list);
+    if (key.probe) gl::bindTexture(*key.probe->texture(), gl::probeUnit);
+    gl::bindTexture(material.texture ? *material.texture : *Texture::white(), gl::surfaceUnit);
+    program.apply({key.properties, &material.properties, &Graphics::globals()});
+    return true;
+}
+
+void prepareTextures(const Material& material) {
+    if (material.texture) gl::prepare(*material.texture);
+    prepareTextures(material.properties);
+}
+
+void drawFullScreen(const Material& material, int shaderPass, const Properties& inputs) {
+    if (!material.shader) return;
+    gl::Program& program =
+        gl::Variants::of(*material.shader, definesOf(material) + "PASS=" + std::to_string(shaderPass));
+    if (program.use() == 0) return;
+    program.apply({&inputs, &material.properties, &Graphics::globals()});
+    setBlending(material.isBlended());
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    glBindVertexArray(noVertices.id());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++Pass::statistics.draws;
+}
+
+void restoreDefaultState() {
+    for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_POLYGON_OFFSET_FILL, GL_SCISSOR_TEST})
+        glDisable(capability);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace taltrove

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/pipeline/DrawList.h"
+
+namespace taltrove {
+
+/// Sends a list's draws to the device, into whatever is bound and with the view block as it is set.
+class Batches {
+public:
+    /// Paints the list's textures, which may itself draw: make it before setting up the framebuffer.
+    explicit Batches(const DrawList& list);
+
+    void drawSolid();
+    void drawBlended();
+    /// All of them, behind everything else and without depth among themselves.
+    void drawAtFarEnd();
+
+private:
+    void draw(const std::vector<Batch>& batches, bool isAtFarEnd);
+    void setState(const DrawKey& key, bool isAtFarEnd) const;
+    bool setProgram(const DrawKey& key) const;
+
+    const DrawList& list;
+    DrawList::Sorted sorted;
+};
+
+void prepareTextures(const Material& material);
+/// Covers the viewport at the far plane.
+void drawFullScreen(const Material& material, int shaderPass, const Properties& inputs);
+/// The state of a fresh context, but for what is bound.
+void restoreDefaultState();
+
+}  // namespace taltrove

@@ -1,0 +1,172 @@
+#include "engine/render/pipeline/DrawList.h"
+
+#include <numeric>
+
+#include "engine/render/Material.h"
+#include "engine/render/ReflectionProbe.h"
+#include "engine/render/pipeline/MeshForms.h"
+
+namespace taltrove {
+namespace {
+
+constexpr float leastPixelsAcross = 2;
+constexpr float toleratedPixels = 0.7f;  // how far a coarser form's surface may stray
+constexpr float leastGlossForProbe = 0.4f;
+
+std::vector<std::unique_ptr<gl::Geometry>> spareGeometries;
+
+float largestScale(const Mat3& matrix) {
+    return std::sqrt(std::max({lengthSquared(matrix[0]), lengthSquared(matrix[1]), lengthSquared(matrix[2])}));
+}
+
+const Mesh& formAt(const Mesh& mesh, float pixelsPerUnit) {
+    const bool isDistant = mesh.distantForm && mesh.distantFormFrom * pixelsPerUnit < Viewer::usualFocalLength;
+    return isDistant ? formAt(*mesh.distantForm, pixelsPerUnit) : mesh;
+}
+
+/// The smallest probe whose box holds the place.
+const ReflectionProbe* probeAt(Vec3 place) {
+    const ReflectionProbe* best = nullptr;
+    for (const ReflectionProbe* probe : ReflectionProbe::all())
+        if (probe->texture() && probe->box().contains(place) && (!best || length(probe->size) < length(best->size)))
+            best = probe;
+    return best;
+}
+
+/// All opaque things cast their shadows with one material, so that they share draws.
+const Material* shadowMaterial(const Material& material) {
+    static const Material oneSided, twoSided{.isTwoSided = true};
+    if (material.blend == Blend::Cutout) return &material;
+    return material.isTwoSided ? &twoSided : &oneSided;
+}
+
+}  // namespace
+
+DrawList::~DrawList() {
+    std::move(scratch.rbegin(), scratch.rend(), std::back_inserter(spareGeometries));
+}
+
+gl::Geometry& DrawList::scratchGeometry() {
+    if (spareGeometries.empty()) return *scratch.emplace_back(std::make_unique<gl::Geometry>());
+    gl::Geometry& geometry = *scratch.emplace_back(std::move(spareGeometries.back()));
+    spareGeometries.pop_back();
+    geometry.clear();
+    return geometry;
+}
+
+void DrawList::addMesh(const Mesh& fullMesh, std::span<const MaterialPtr> materials, const Placement& placement,
+                       std::span<const Mat4> pose) {
+    const float pixelsPerMetre = eye.pixelsPerMetre(eye.distanceTo(placement.bounds));
+    if (materials.empty() || length(placement.bounds.size()) * pixelsPerMetre < leastPixelsAcross) return;
+    const Mat3 linear(placement.toWorld);
+    const float pixelsPerUnit = pixelsPerMetre * largestScale(linear);
+    const Mesh& mesh = formAt(fullMesh, pixelsPerUnit);
+
+    DrawKey key{.lamps = light.lampsFor(placement.bounds), .isMirrored = glm::determinant(linear) < 0};
+    const MeshForm* lastForm = nullptr;
+    for (int subMesh = 0; subMesh < mesh.subMeshCount(); ++subMesh) {
+        key.material = materials[std::min<std::size_t>(subMesh, materials.size() - 1)].get();
+        if (!key.material) continue;
+        const bool isBoxMapped = key.material->mapping != Mapping::Uv;
+        MeshForm& form = MeshForms::of(mesh).within(toleratedPixels / pixelsPerUnit, isBoxMapped);
+        const bool bends = !pose.empty() && !form.skin.empty();
+        if (std::exchange(lastForm, &form) != &form) key.geometry = bends ? &posed(form, pose) : &form.geometry;
+        key.run = form.runs[subMesh];
+        if (bends)
+            add(key, {Mat4(1), placement.bounds, placement.tint, placement.properties});
+        else
+            add(key, placement);
+    }
+}
+
+gl::Geometry& DrawList::posed(const MeshForm& form, std::span<const Mat4> pose) {
+    gl::Geometry& geometry = scratchGeometry();
+    geometry.vertices = form.geometry.vertices;
+    geometry.indices = form.geometry.indices;
+    for (std::size_t i = 0; i < geometry.vertices.size(); ++i) {
+        const Mat4 bend = blendBones(form.skin[i], pose);
+        gl::Vertex& vertex = geometry.vertices[i];
+        vertex.position = transformPoint(bend, vertex.position);
+        vertex.normal = bend * Vec4(vertex.normal, 0);
+    }
+    return geometry;
+}
+
+void DrawList::addCards(gl::Geometry& geometry, const Material& material, const Placement& placement) {
+    add({.geometry = &geometry,
+         .run = geometry.whole(),
+         .material = &material,
+         .lamps = light.lampsFor(placement.bounds),
+         .showsBothSides = true},
+        placement);
+}
+
+void DrawList::add(DrawKey key, const Placement& placement) {
+    const Material& material = *key.material;
+    if (key.run.indexCount == 0 || (eye.isSun && (material.isBlended() || material.ignoresDepth))) return;
+    const Vec3 center = placement.bounds.center();
+    if (eye.isSun) {
+        key.material = shadowMaterial(material);
+    } else {
+        if (placement.properties && !placement.properties->empty()) key.properties = placement.properties;
+        if (!material.isLit) key.lamps = 0;
+        if (material.isLit && eye.seesProbes && std::max(material.gloss, material.metal) >= leastGlossForProbe)
+            key.probe = probeAt(center);
+    }
+    const bool isLate = material.isBlended() || material.ignoresDepth;
+    (isLate ? blendedItems : solidItems)
+        .push_back({lengthSquared(center - eye.eye), indexOf(key), std::uint32_t(instances.size())});
+    const Mat4 rows = glm::transpose(placement.toWorld);
+    instances.push_back({{rows[0], rows[1], rows[2]}, placement.tint});
+}
+
+std::size_t DrawList::KeyHash::operator()(const DrawKey& key) const {
+    const std::hash<const void*> address;
+    return address(key.geometry) * 31 + address(key.material) * 7 + address(key.properties) + key.run.firstIndex +
+           key.lamps * 2654435761ull;
+}
+
+std::uint32_t DrawList::indexOf(const DrawKey& key) {
+    if (!keys.empty() && keys[lastKey] == key) return lastKey;
+    const auto [entry, isNew] = keyIndices.try_emplace(key, std::uint32_t(keys.size()));
+    if (isNew) keys.push_back(key);
+    return lastKey = entry->second;
+}
+
+DrawList::Sorted DrawList::sorted() const {
+    Sorted result;
+    result.instances.reserve(instances.size());
+    sortSolid(result);
+    sortBlended(result);
+    return result;
+}
+
+void DrawList::sortSolid(Sorted& result) const {
+    std::vector<std::vector<Item>> groups(keys.size());
+    for (const Item& item : solidItems) groups[item.key].push_back(item);
+    std::erase_if(groups, [](const std::vector<Item>& group) { return group.empty(); });
+    for (std::vector<Item>& group : groups) std::ranges::stable_sort(group, {}, &Item::distance);
+    std::ranges::stable_sort(groups, {}, [&](const std::vector<Item>& group) {
+        return std::pair(keys[group.front().key].material->order, group.front().distance);
+    });
+    for (const std::vector<Item>& group : groups) {
+        result.solid.push_back({keys[group.front().key], result.instances.size(), int(group.size())});
+        for (const Item& item : group) result.instances.push_back(instances[item.instance]);
+    }
+}
+
+void DrawList::sortBlended(Sorted& result) const {
+    std::vector<Item> items = blendedItems;
+    std::ranges::stable_sort(items, {}, [&](const Item& item) {
+        const Material& material = *keys[item.key].material;
+        return std::tuple(material.ignoresDepth, material.order, !material.isDecal, -item.distance);
+    });
+    for (const Item& item : items) {
+        if (result.blended.empty() || result.blended.back().key != keys[item.key])
+            result.blended.push_back({keys[item.key], result.instances.size()});
+        ++result.blended.back().instanceCount;
+        result.instances.push_back(instances[item.instance]);
+    }
+}
+
+}  // namespace taltrove

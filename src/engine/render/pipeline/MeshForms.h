@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/render/gl/Geometry.h"
+
+namespace taltrove {
+
+/// The bones' matrices mixed by one vertex's weights. A bone out of range counts as the last.
+Mat4 blendBones(const BoneWeights& skin, std::span<const Mat4> pose);
+
+/// One way of drawing a mesh.
+struct MeshForm {
+    gl::Geometry geometry;
+    std::vector<SubMesh> runs;      // one for each sub-mesh
+    std::vector<BoneWeights> skin;  // one for each vertex, if it bends
+};
+
+/// A mesh as the device draws it, in several degrees of detail. Each is made when first asked for.
+class MeshForms {
+public:
+    static MeshForms& of(const Mesh& mesh) { return mesh.forms.obtain(mesh); }
+
+    explicit MeshForms(const Mesh& mesh) : mesh(mesh), diagonal(length(mesh.bounds().size())) {}
+
+    /// The coarsest form whose surface strays less than `tolerance`, in the mesh's units.
+    MeshForm& within(float tolerance, bool isBoxMapped);
+    /// Works out the coarser forms now. Different meshes may do so on different threads.
+    void simplify();
+    /// For each bone, the box about the vertices that it moves.
+    std::span<const Bounds> boneBounds();
+
+    /// The surviving triangles of a mesh, and where their vertices have gone.
+    struct Detail {
+        float error = 0;
+        std::vector<Vec3> positions;
+        std::vector<std::vector<std::uint32_t>> subMeshes;
+    };
+
+private:
+    struct Level {
+        Detail detail;
+        std::unique_ptr<MeshForm> plain, boxMapped;
+    };
+
+    std::unique_ptr<MeshForm> build(const Detail& detail, bool isBoxMapped) const;
+    Level& fullLevel();
+
+    const Mesh& mesh;
+    float diagonal;
+    std::vector<Level> levels;  // by rising error
+    bool isSimplified = false;
+    std::vector<Bounds> boundsOfBones;
+};
+
+}  // namespace taltrove

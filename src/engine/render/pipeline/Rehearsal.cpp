@@ -1,0 +1,59 @@
+#include "engine/render/pipeline/Rehearsal.h"
+
+#include <atomic>
+#include <thread>
+#include <unordered_set>
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/pipeline/MeshForms.h"
+#include "engine/render/pipeline/Pass.h"
+#include "engine/render/pipeline/Stage.h"
+
+namespace taltrove {
+namespace {
+
+void simplifyAll(const std::vector<MeshForms*>& meshes) {
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> threads(std::min<std::size_t>(std::thread::hardware_concurrency(), meshes.size()));
+    for (std::jthread& thread : threads) {
+        thread = std::jthread([&] {
+            for (std::size_t i; (i = next++) < meshes.size();) meshes[i]->simplify();
+        });
+    }
+}
+
+/// A driver compiles when something is first drawn, even if it covers no pixel.
+void drawNothingWith(const std::vector<MaterialPtr>& materials) {
+    const Viewer viewer(Mat4(1), Mat4(1), IVec2(1), layers::all);
+    Lighting lighting = Lighting::ofScene(viewer);
+    lighting.lamps = {{.range = 1}};
+    DrawList list(viewer, lighting);
+    gl::Geometry& speck = list.scratchGeometry();
+    speck.addCard(Vec3(0), Vec3(0), Vec3(0), {});
+    for (const MaterialPtr& material : materials)
+        for (const LampSet lamps : {0, 1})
+            list.add({.geometry = &speck, .run = speck.whole(), .material = material.get(), .lamps = lamps},
+                     {Mat4(1), Bounds::around(Vec3(0), Vec3(1))});
+    const gl::Framebuffer screen;
+    Pass{.framebuffer = screen, .size = screen.size(), .background = Background::Keep}.draw(list);
+}
+
+}  // namespace
+
+void rehearseScene() {
+    std::vector<MaterialPtr> materials;
+    std::vector<MeshForms*> meshes;
+    std::unordered_set<const void*> met{nullptr};
+    for (const Renderer* renderer : Stage::current().renderers()) {
+        for (const MaterialPtr& material : renderer->materials)
+            if (met.insert(material.get()).second) materials.push_back(material);
+        if (const auto* shown = dynamic_cast<const MeshRenderer*>(renderer);
+            shown && met.insert(shown->mesh().get()).second)
+            meshes.push_back(&MeshForms::of(*shown->mesh()));
+    }
+    simplifyAll(meshes);
+    drawNothingWith(materials);
+}
+
+}  // namespace taltrove

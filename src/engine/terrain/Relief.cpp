@@ -1,0 +1,106 @@
+#include "engine/terrain/Relief.h"
+
+namespace taltrove {
+namespace {
+
+constexpr float toleratedPixels = 1.8f;
+/// Even flat ground is cut up near the viewer, down to this size, so that each piece finds its own lamps.
+constexpr float smallestFlatPiece = 10;
+
+}  // namespace
+
+Relief::Relief(const TerrainData& land, Vec3 corner)
+    : land(land),
+      corner(corner),
+      scale(land.cellSize().x, land.size().y, land.cellSize().y),
+      cells(land.heightResolution() - 1),
+      splits(cells + 1) {
+    for (int step = 1; step < cells; step *= 2) {
+        const int h = step / 2;
+        for (int z = 0; z <= cells; z += step) {
+            const bool liesAlongX = z / step % 2 == 0;
+            for (int x = liesAlongX ? step : 0; x <= cells; x += 2 * step)
+                measure({x, z}, liesAlongX ? IVec2(step, 0) : IVec2(0, step), {{{h, h}, {-h, h}, {h, -h}, {-h, -h}}});
+        }
+        for (int z = step; z < cells; z += 2 * step) {
+            for (int x = step; x < cells; x += 2 * step) {
+                const bool rises = (x / (2 * step) + z / (2 * step)) % 2 == 0;
+                measure({x, z}, {step, rises ? step : -step}, {{{step, 0}, {-step, 0}, {0, step}, {0, -step}}});
+            }
+        }
+    }
+}
+
+bool Relief::isOnMap(IVec2 point) const {
+    return point.x >= 0 && point.y >= 0 && point.x <= cells && point.y <= cells;
+}
+
+void Relief::measure(IVec2 middle, IVec2 half, const std::array<IVec2, 4>& dependants) {
+    const Vec3 place = placeOf(middle), from = placeOf(middle - half), to = placeOf(middle + half);
+    Split split{.reach = std::abs(place.y - (from.y + to.y) / 2) * Viewer::usualFocalLength / toleratedPixels};
+    if (const float side = distance(from, to); side > smallestFlatPiece)
+        split.reach = std::max(split.reach, 1.5f * side);
+
+    const IVec2 across(half.y, -half.x);
+    for (const IVec2& offset : {half, -half, across, -across})
+        if (isOnMap(middle + offset)) split.radius = std::max(split.radius, distance(place, placeOf(middle + offset)));
+    for (const IVec2& offset : dependants) {
+        const IVec2 point = middle + offset;
+        if (offset == IVec2(0) || !isOnMap(point)) continue;
+        const Split& finer = splits(point.y, point.x);
+        const float gap = distance(place, placeOf(point));
+        if (finer.reach > 0) split.reach = std::max(split.reach, finer.reach + gap);
+        split.radius = std::max(split.radius, finer.radius + gap);
+    }
+    splits(middle.y, middle.x) = split;
+}
+
+/// One viewer's descent through the triangles.
+struct Relief::Walk {
+    const Relief& relief;
+    const Viewer& viewer;
+    Vec3 eye = viewer.eye - relief.corner;
+    /// A zoom brings everything nearer. More than 1 would let a split go before those that depend on it.
+    float nearness = viewer.isOrthographic ? 1 : std::min(Viewer::usualFocalLength / viewer.pixelsPerMetre(1), 1.f);
+    std::vector<Triangle> triangles{};
+
+    bool isNeeded(IVec2 point) const {
+        const float reach = relief.splits(point.y, point.x).reach;
+        return lengthSquared(relief.placeOf(point) - eye) * nearness * nearness < reach * reach;
+    }
+
+    void descend(IVec2 apex, IVec2 left, IVec2 right, bool isAllSeen) {
+        const IVec2 side = right - left;
+        if (std::abs(side.x) == 1) return addHalfCell(apex, left, right);
+        const IVec2 middle = left + side / 2;
+        if (!isAllSeen) {
+            const Vec3 center = relief.corner + relief.placeOf(middle);
+            const float radius = relief.splits(middle.y, middle.x).radius;
+            if (!viewer.frustum.touches(center, radius)) return;
+            isAllSeen = viewer.frustum.holds(center, radius);
+        }
+        if (!isNeeded(middle)) return triangles.push_back({apex, left, right});
+        const bool isLeftNearer =
+            lengthSquared(relief.placeOf(left) - eye) < lengthSquared(relief.placeOf(right) - eye);
+        if (isLeftNearer) descend(middle, apex, left, isAllSeen);
+        descend(middle, right, apex, isAllSeen);
+        if (!isLeftNearer) descend(middle, apex, left, isAllSeen);
+    }
+
+    /// Halving gives every other cell the wrong diagonal. Where both halves of such a cell are drawn, each turns it, so
+    /// that the ground is exactly where bodies rest on it.
+    void addHalfCell(IVec2 apex, IVec2 left, IVec2 right) {
+        const IVec2 opposite = left + right - apex;
+        const bool turns = right.x - left.x != right.y - left.y && isNeeded(opposite);
+        triangles.push_back({apex, left, turns ? opposite : right});
+    }
+};
+
+std::vector<Relief::Triangle> Relief::trianglesFor(const Viewer& viewer) const {
+    Walk walk{*this, viewer};
+    walk.descend({0, cells}, {cells, cells}, {0, 0}, false);
+    walk.descend({cells, 0}, {0, 0}, {cells, cells}, false);
+    return std::move(walk.triangles);
+}
+
+}  // namespace taltrove
