@@ -55,7 +55,6 @@ protected:
     float m_NextStep = 0;
 
 private:
-    void dragHeldObject() const;
     void RotateView();
 };
 

@@ -23,7 +23,6 @@ public:
 
 private:
     void onWake() override;
-    void onStart() override;
 
     void pan(Vec3 direction);
     float groundHeight() const;

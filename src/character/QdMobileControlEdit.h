@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/scene/Component.h"
-#include "engine/ui/Sprite.h"
 
 namespace taltrove {
 
@@ -11,7 +11,7 @@ class Image;
 struct Touch;
 
 /// The builder's on-screen controls: two sticks, the buttons of the body and of the placement editor, and between the
-/// sticks a zone in which fingers move the held object or the top camera. Its controls are its children, by name.
+/// sticks a zone in which fingers move the held object or the top camera. Its controls are found below it, by name.
 class QdMobileControlEdit : public Component {
 public:
     static inline Handle<QdMobileControlEdit> me1;
@@ -55,9 +55,16 @@ public:
     void onButtonMblViewZoomSub();
 
 private:
+    struct Control {
+        Handle<Image> QdMobileControlEdit::*field;
+        const char* childName;
+    };
+    static std::span<const Control> controls();
+
     void onWake() override;
     void onStart() override { initControls(); }
     void onFrame() override;
+    void onLateFrame() override { showButtons(); }  // late, when the editor has had its turn
 
     void readFlyKey();
     void followFingers() const;
@@ -70,6 +77,7 @@ private:
     Handle<Image> MblGraviTake, MblSetTakeModeOff, MblSetForGrid;
     Handle<Image> MblViewZoomAdd, MblViewZoomSub;
 
+    IVec2 laidOutFor{0};
     Rect touchRect;  ///< In screen points.
     std::optional<float> startZoomTime;
     bool isStart = false;

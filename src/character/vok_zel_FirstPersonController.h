@@ -65,7 +65,7 @@ private:
     std::optional<Vec3> m_OriginalCameraPosition;
     Vec3 sway{0};  ///< How far the head bob has the camera from its rest.
     bool m_Jump = false;
-    bool m_Jumping = false;
+    bool isHeldToGround = false;  ///< The last step pressed the body down instead of letting it fall.
     bool m_PreviouslyGrounded = true;
 };
 

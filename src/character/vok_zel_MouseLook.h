@@ -20,6 +20,8 @@ public:
     void Init(const Transform& character, const Transform& camera);
     /// Turn, tilt and zoom.
     Vec3 getInput() const;
+    /// The wheel as zoom input: a notch is one step.
+    static float wheelNotches();
     void LookRotation(Transform& character, Transform& camera);
     Quat ClampRotationAroundXAxis(Quat q) const;
 

@@ -2,6 +2,7 @@
 
 #include "content/materials/Materials.h"
 #include "content/objects/Objects.h"
+#include "content/editor/EditorContent.h"
 #include "content/scenes/LocationScene.h"
 #include "content/scenes/MenuScenes.h"
 
@@ -10,6 +11,7 @@ namespace taltrove::content {
 void defineAll() {
     defineMaterials();
     defineObjects();
+    defineEditor();
     defineLocationScenes();
     defineMenuScenes();
 }

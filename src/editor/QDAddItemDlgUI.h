@@ -51,7 +51,8 @@ public:
 
 private:
     void onWake() override;
-    bool isAffordable() const;
+    bool isAffordable() const { return PlayerCurrencySumNew >= 0; }
+    void showAddNum();
 };
 
 }  // namespace taltrove

@@ -38,13 +38,14 @@ public:
     void onButtonClik(QdCategoryListItemViewsHolder& row);
 
 private:
-    void onStart() override;
-    void onDestroy() override;
+    void onWake() override { loadParam(); }
+    void onEnable() override;
+    void onStart() override { showSelected(); }
+    void onDestroy() override { saveParam(); }
     void UpdateViewsHolder(QdCategoryListItemViewsHolder& row) override;
 
+    void fillRows();
     void showSelected();
-
-    bool isStarted = false;
 };
 
 }  // namespace taltrove

@@ -9,6 +9,7 @@
 
 namespace taltrove {
 
+class AudioSource;
 class Button;
 class Canvas;
 class QdEditorItem;
@@ -65,6 +66,7 @@ public:
     Handle<Canvas> EditorRulesDlg;  ///< Optional.
     Handle<Canvas> teamDialog;      ///< Optional.
     Handle<Button> RepeatBtn;
+    Handle<AudioSource> placeSound;  ///< Optional.
 
     // The pixel metrics that all panels over a location share; y grows downwards
     static inline GuiStyle GuiStCommon;
@@ -146,13 +148,17 @@ private:
     void loadRequestedTemplate();
     void advanceMazeRequest();
     void adjustByKeys();
-    void takeByTap() const;
+    void takeByTap();
     void drawObjectEditor();
 
+    /// The entry whose uses an object spends: that of its collection, if it has one.
+    static QdEditorItem* catalogueEntry(const SceneObject& object, const SceneObject* collection);
     static bool mayRepeat();
     static void repeatPrevious();
 
     std::optional<View> shownView;  ///< None until the panels have been switched since entering edit mode.
+    bool isGobjPrev = false;  ///< Something was held when the last frame ended.
+    float tapTravel = 0;  ///< Pixels that the finger on the world has moved; a tap moves hardly any.
     std::optional<float> onCancelBtnTime;
     GuiContent GuiCntButtonNextObj;
     GuiContent GuiCntButtonPrevObj;

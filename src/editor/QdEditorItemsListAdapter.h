@@ -42,6 +42,9 @@ class QdEditorItemsListAdapter : public ListAdapter<QdEditorItemModel, QdEditorI
 public:
     enum class TypeUse { inEditor, inAvatarSelet, inWeaponSelect };
 
+    /// Seconds before the rows appear, so that the frame of the click stays short.
+    static constexpr float fillDelay = 0.1f;
+
     static inline bool isNeadReload = false;    ///< Asks for uses and rows to be read again.
     static inline bool isNeadReSelect = false;  ///< Tells that what was clicked has been loaded.
 
@@ -64,6 +67,7 @@ private:
     void onFrame() override;
     void UpdateViewsHolder(QdEditorItemViewsHolder& row) override;
 
+    void fillSoon();
     void fillRows();
     void reloadUses();
     bool acceptPress();
@@ -71,6 +75,7 @@ private:
 
     std::optional<float> pressBttonTime;
     int clickIndex = -1;  ///< The row that is handed over in the next frame.
+    std::int64_t clickFrame = 0;
     RoutineId waitingFill = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "content/scenes/LocationScene.h"
 
+#include "content/editor/EditorContent.h"
 #include "content/scenes/LocationSky.h"
 #include "content/terrains/Terrains.h"
 #include "core/FrameRate.h"
@@ -58,10 +59,10 @@ void furnishLocation(const std::string& terrainName) {
     addSky(viewDistance);
     QdMenuManager& controller = addController();
 
-    SceneObject& builder = SceneObject::create("Builder", startingPoint(terrain) + axis::up * 1.7f);
-    builder.tag = "MainCamera";
-    builder.add<Camera>();
-    controller.PlayerFPC = builder;
+    controller.PlayerFPC = makeBuilder(startingPoint(terrain) + axis::up);
+    controller.PlayerFPC->tag = "Player";
+    makeTopCamera(terrain.data->size(), startingPoint(terrain));
+    addEditorInterface(controller);
 
     setViewDistance(viewDistance);
 }

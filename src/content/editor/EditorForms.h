@@ -1,0 +1,16 @@
+#pragma once
+
+namespace taltrove {
+class Canvas;
+}
+
+namespace taltrove::content {
+
+/// Registers "QdRuleEditor", "QdMenuEditorLabir", "QdMenuEditor" and "QdMenuEditorTempl".
+void defineEditorScenes();
+
+Canvas& makeRuleForm();
+Canvas& makeTeamDialog();
+Canvas& makeMazeForm();
+
+}  // namespace taltrove::content

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "core/QdMsg.h"
+#include "engine/scene/Component.h"
+#include "location/QdFiles.h"
+
+namespace taltrove {
+
+class Text;
+struct GuiSkin;
+
+/// What the menus of locations and of templates share: the list of the built-in files of the current terrain, each
+/// with open, share and delete, and the button that starts a new one.
+class FileListMenu : public Component {
+public:
+    Handle<Text> UserNameText;
+    Handle<Text> TextNewGame, TextStartMenu;  ///< Each is optional.
+    Handle<SceneObject> TerrainPanel;         ///< Hidden while the delete question is open.
+    std::shared_ptr<GuiSkin> ErrSkin;
+
+    void onButtomExit();
+    virtual void onButtomTerrainNew();
+    void DelFromListCallBack(QdMsg::TypeButtonAnswer answer);
+
+protected:
+    explicit FileListMenu(QdFilesType type) : files(type) {}
+
+    void onStart() override;
+
+private:
+    enum class Pending { Nothing, Open, Share, Delete };
+
+    void onFrame() override;
+    void onGui() override;
+
+    void drawRow(int row, const std::shared_ptr<QdFile>& file);
+    void open();
+    void askToDelete();
+    void finishPending();
+
+    QdFiles files;
+    Vec2 scrollPosition{0};
+    bool isShowList = true;
+    Pending pending = Pending::Nothing;  ///< What was clicked; it is carried out in the next frame.
+    int curSaveGList = -1;               ///< Its row.
+};
+
+}  // namespace taltrove

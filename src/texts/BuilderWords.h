@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+namespace taltrove {
+
+/// The captions of the editor's hints, buttons and dialogs.
+enum class BuilderWord {
+    Place,
+    LeaveInAir,
+    DropToGround,
+    PutAway,
+    MoveInHand,
+    Turn,
+    Resize,
+    FreePointer,
+    Snap,
+    TakeMode,
+    TakeOrDelete,
+    Take,
+    PickToTake,
+    PickToDelete,
+    PickNothing,
+    Fly,
+    RiseAndSink,
+    Jump,
+    Crouch,
+    StandUp,
+    Zoom,
+    ZoomIn,
+    ZoomOut,
+    Teams,
+    Alliance,
+    Colour,
+    Experience,
+    Bots,
+    Uses,
+    AddUses,
+    PriceOfOne,
+    Price,
+    Balance,
+    Count
+};
+
+/// In the player's language.
+std::string wordFor(BuilderWord word);
+
+}  // namespace taltrove
