@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/math/Shapes.h"
 #include "engine/scene/Component.h"
 
 namespace taltrove {

@@ -7,6 +7,7 @@
 #include "editor/QdEditorItemsListAdapter.h"
 #include "editor/QdLabirintGen.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Resources.h"

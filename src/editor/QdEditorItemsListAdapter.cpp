@@ -121,8 +121,9 @@ void QdEditorItemsListAdapter::onButtonClik(QdEditorItemViewsHolder& row) {
 bool QdEditorItemsListAdapter::setLoadingText(QdEditorItemViewsHolder& row) {
     if (typeUse != TypeUse::inEditor) return true;
     const bool isUsable = EditorItems->isUse(row.itemIndex);
-    row.TXT_Loading->text = isUsable ? QdLocale::getInfoString(IDsInfo::INF_Loading)
-                                     : QdLocale::format(IDsInfo::INF_LoadingErr, EditorItems->getNumItem(row.itemIndex));
+    row.TXT_Loading->text = isUsable
+                                ? QdLocale::getInfoString(IDsInfo::INF_Loading)
+                                : QdLocale::format(IDsInfo::INF_LoadingErr, EditorItems->getNumItem(row.itemIndex));
     row.TXT_Loading->show(true);
     return isUsable;
 }
@@ -146,8 +147,8 @@ void QdEditorItemsListAdapter::handOver(int index) {
     const auto item = EditorItems->getItem(index);
     if (!item) return;
     if (typeUse == TypeUse::inEditor && editor) editor->onSelectPrefab(item);
-    if (typeUse == TypeUse::inAvatarSelet && QdAvatarSelectUI::me1) QdAvatarSelectUI::me1->onSelectPrefab(item);
-    if (typeUse == TypeUse::inWeaponSelect && QdWeaponsSelectUI::me1) QdWeaponsSelectUI::me1->onSelectPrefab(item);
+    if (typeUse == TypeUse::inAvatarSelet && QdAvatarSelectUI::me1) QdAvatarSelectUI::me1->onSelectPrefab(*item);
+    if (typeUse == TypeUse::inWeaponSelect && QdWeaponsSelectUI::me1) QdWeaponsSelectUI::me1->onSelectPrefab(*item);
 }
 
 }  // namespace taltrove

@@ -78,7 +78,7 @@ void addCategory(QdEditorCategoryItems& library, const Category& category, QdFil
     QdEditorItems& list = library.object().addChild(category.listName).add<QdEditorItems>();
     list.CategoryType = category.type;
     list.SubCategoryType = folder;
-    list.DftIconSprite = kit::badgeIcon(category.symbol, theme::rgb(category.colour));
+    list.DftIconSprite = kit::badgeIcon(category.symbol, Color::hex(category.colour));
     for (const CatalogueEntry& entry : Catalogue::entries())
         if (entry.category == category.type) list.EditorItems.push_back(makeItem(entry));
     library.CategoryItems.push_back({category.type, folder, list.DftIconSprite, list});
