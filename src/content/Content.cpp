@@ -1,8 +1,9 @@
 #include "content/Content.h"
 
+#include "content/editor/EditorContent.h"
 #include "content/materials/Materials.h"
 #include "content/objects/Objects.h"
-#include "content/editor/EditorContent.h"
+#include "content/objects/PlayObjects.h"
 #include "content/scenes/LocationScene.h"
 #include "content/scenes/MenuScenes.h"
 
@@ -11,6 +12,7 @@ namespace taltrove::content {
 void defineAll() {
     defineMaterials();
     defineObjects();
+    definePlayObjects();
     defineEditor();
     defineLocationScenes();
     defineMenuScenes();

@@ -6,6 +6,7 @@
 
 namespace taltrove {
 
+class AudioClip;
 class Button;
 class Canvas;
 class QdFile;
@@ -23,6 +24,8 @@ public:
     Handle<Button> Btn_Repiat;
     Handle<Text> TXT_NextGame;
     Handle<Button> Btn_NextGame;
+    std::shared_ptr<AudioClip> victorySound;
+    std::shared_ptr<AudioClip> defeatSound;
 
     /// Fills and shows the dialog; only the first call of a game does anything.
     void setGameOver();

@@ -12,6 +12,9 @@ class AudioClip;
 /// A hand-held device: what the slots, the characters and the referee need to drive a gun, a scope or a sword alike.
 class QdItemDevA : public Component {
 public:
+    /// Bounds what a file can load into it, so that sums of rounds stay in range.
+    static constexpr int mostRounds = 100000;
+
     int numInSlot = 1;      ///< How many of this kind one slot holds.
     bool isOnSlot = false;  ///< Carried, rather than lying in the location.
     QdItemUse::TypeWeapon TypeWeapon = QdItemUse::TypeWeapon::unNone;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Shapes.h"
 #include "play/QdItemDevA.h"
 
 namespace taltrove {
@@ -9,6 +10,9 @@ class Animator;
 /// Fires bullets from a magazine, one at a time or until it is stopped.
 class QdItemDevGun : public QdItemDevA {
 public:
+    /// After the characters, so that a shot leaves in the frame in which the trigger is pulled.
+    static constexpr int order = stepOrder::characterActions + 1;
+
     float BulletLiveTime = -1;   ///< Above 0: seconds that a bullet lives.
     Handle<SceneObject> Bullet;  ///< A template with a `QdItemBullet` and a body.
     Handle<Transform> BulletStart;
@@ -30,16 +34,16 @@ public:
 private:
     void onStart() override;
     void onFrame() override;
-    void onLateFrame() override;
-    void onDisable() override;
+    void onEnable() override;
 
     void fireOneShot();
     void launchBullet();
     void showShot();
     void finishReload();
+    void watchForErrors();
+    Ray lineOfFire() const;
 
     Handle<Animator> animator;
-    bool isShotDue = false;
     int knownSkippedSteps = 0;
 };
 

@@ -32,8 +32,6 @@ public:
 
     /// Applies one hit of the bullet.
     void step(const RayHit& Hit, const QdItemBullet& bullet);
-    /// Whether a bullet flies on after hitting it.
-    bool givesWay() const;
     /// Adds the points of a hit to the shooter's score, and returns them.
     int calkScope(QdCurPlaeyr* curPlaeyr, Vec3 startPosition, Vec3 endPosition, float pZoom, float gunScopeBonus);
 

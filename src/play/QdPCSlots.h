@@ -4,6 +4,7 @@
 
 namespace taltrove {
 
+class SaveReader;
 class vok_zel_CharecterType;
 
 /// A character's slots: puts the selected device into the hand, drops it, and draws the slot panel.
@@ -27,7 +28,7 @@ public:
     /// Selects the slot and arms the character with its device.
     void selectSlot(int slot);
     void selectSlot() { selectSlot(QdPCSlotList.SelectSlot); }
-    void deSelectSlot();
+    void deSelectSlot() { QdPCSlotList.deSelectSlot(); }
     void restorLastSelectSlot();
     void setInHand();
     void setInHand(SceneObject& gObj);
@@ -56,9 +57,9 @@ private:
     void onFrame() override;
     void onGui() override;
 
+    void readSavedSlots(SaveReader& record);
     void takeSavedObject(int number, int slot);
     void loadPanelImages();
-    void drawOpenButton();
     void drawSlotPanel();
     void drawDeviceInfo() const;
 

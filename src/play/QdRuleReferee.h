@@ -54,7 +54,8 @@ private:
     void onFrame() override;
 
     void setShotBudget(int shots);
-    bool chargeTicket(int price);
+    void chargeTicket(int price);
+    void refuseEntry(int price);
     void stopFor(QdGameOverType reason);
 };
 

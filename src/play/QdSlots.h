@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,7 @@ public:
 private:
     bool isSlot(int slot) const { return slot >= 0 && slot < numSlots; }
     void addNewObject(const std::string& prefabName, int slot);
+    int findSlot(const std::function<bool(const QdPCSlot&)>& fits) const;
 };
 
 }  // namespace taltrove

@@ -12,6 +12,8 @@
 
 namespace taltrove {
 
+class SceneObject;
+
 /// What a command asked for could not be done or seen.
 struct DriveFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -58,6 +60,18 @@ public:
     /// For gestures of several fingers.
     void touch(int finger, Touch::Phase phase, Vec2 point);
 
+    // Playing, with mouse and keyboard. Here points are the world's. The line of fire is the barrel of the gun in
+    // hand, or else the middle of the view.
+    /// The active object nearest to the player whose name is that, or that followed by a number or "(Clone)".
+    SceneObject& findObject(std::string_view name) const;
+    void aimAt(Vec3 point);
+    /// Follows the middle of its collider, and ahead of it by a bullet's flight while it moves.
+    void aimAt(SceneObject& target);
+    /// Reloads if the magazine is empty, aims, fires one shot and waits for it to land.
+    void shoot(SceneObject& target);
+    /// In a straight line, until within `reach` of it on the level.
+    void walkTo(Vec3 point, float reach = 0.4f);
+
     void dropFile(const std::string& address);
     void setFocus(bool hasFocus);
     void resize(IVec2 size);
@@ -77,6 +91,8 @@ public:
 
 private:
     void send(InputEvent event);
+    /// Moves the mouse until `findError`, in degrees to the right and down, is within the tolerance.
+    void steer(const std::function<Vec2()>& findError, float tolerance);
 
     double frameSeconds;
     Vec2 mouse{0};

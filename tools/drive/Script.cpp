@@ -20,12 +20,15 @@ void pressKey(Driver& driver, Arguments& args) {
     driver.key(key, args.numberOr(0));
 }
 
+float firstCoordinate(const std::string& word) {
+    if (const auto x = text::toFloat(word)) return *x;
+    throw DriveFailure{"expected a name or a point"};
+}
+
 void tap(Driver& driver, Arguments& args) {
     const std::string first = args.text();
     if (args.isEmpty()) return driver.tap(first);
-    const auto x = text::toFloat(first);
-    if (!x) throw DriveFailure{"expected a control or a point"};
-    driver.tap(Vec2{*x, args.number()});
+    driver.tap(Vec2{firstCoordinate(first), args.number()});
 }
 
 void drag(Driver& driver, Arguments& args) {
@@ -45,6 +48,21 @@ void stick(Driver& driver, Arguments& args) {
     const Vec2 tilt = args.point();
     driver.tilt(isRight ? PadAxis::RightX : PadAxis::LeftX, tilt.x);
     driver.tilt(isRight ? PadAxis::RightY : PadAxis::LeftY, tilt.y);
+}
+
+/// An object's name, or three coordinates.
+void aim(Driver& driver, Arguments& args) {
+    const std::string first = args.text();
+    if (args.isEmpty()) return driver.aimAt(driver.findObject(first));
+    driver.aimAt(Vec3{firstCoordinate(first), args.point()});
+}
+
+/// Up to an object, or to the point with that x and z.
+void walk(Driver& driver, Arguments& args) {
+    constexpr float withinReach = 1.5f;
+    const std::string first = args.text();
+    if (args.isEmpty()) return driver.walkTo(driver.findObject(first).transform().position(), withinReach);
+    driver.walkTo({firstCoordinate(first), 0, args.number()});
 }
 
 void expectAbsent(Driver& driver, Arguments& args) {
@@ -79,6 +97,10 @@ const std::map<std::string, Command, std::less<>> commands = {
     {"tap", tap},
     {"drag", drag},
     {"finger", finger},
+
+    {"aim", aim},
+    {"shoot", [](Driver& driver, Arguments& args) { driver.shoot(driver.findObject(args.text())); }},
+    {"walk", walk},
 
     {"drop", [](Driver& driver, Arguments& args) { driver.dropFile(args.text()); }},
     {"focus",

@@ -1,7 +1,9 @@
 #include "content/scenes/LocationScene.h"
 
 #include "content/editor/EditorContent.h"
+#include "content/objects/Behaviours.h"
 #include "content/scenes/LocationSky.h"
+#include "content/scenes/PlayInterface.h"
 #include "content/terrains/Terrains.h"
 #include "core/FrameRate.h"
 #include "core/QdGlbOptions.h"
@@ -55,9 +57,11 @@ void furnishLocation(const std::string& terrainName) {
     if (QdGlbOptions::curGameType == QdGlbOptions::QdGameType::None) beginNewLocation(terrainName);
 
     const Terrain& terrain = addTerrain(terrainName);
+    makeSolid(terrain.object(), Substance::Earth);
     const float viewDistance = 2500 + 2 * terrain.data->size().x;
     addSky(viewDistance);
     QdMenuManager& controller = addController();
+    addPlayInterface(controller);
 
     controller.PlayerFPC = makeBuilder(startingPoint(terrain) + axis::up);
     controller.PlayerFPC->tag = "Player";

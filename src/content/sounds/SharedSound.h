@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/kit/Sound.h"
+#include "engine/scene/Resources.h"
+
+namespace taltrove::content {
+
+/// As `kit::soundClip`, but there is only ever one clip of that name.
+inline std::shared_ptr<AudioClip> sharedSound(const std::string& name, float seconds,
+                                              std::function<kit::Sound()> recipe, float loudness = 0.9f) {
+    return Resources::loadOrMake<AudioClip>("Sounds/" + name,
+                                            [=] { return kit::soundClip(name, seconds, recipe, loudness); });
+}
+
+}  // namespace taltrove::content

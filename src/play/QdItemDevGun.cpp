@@ -1,0 +1,154 @@
+#include "play/QdItemDevGun.h"
+
+#include <algorithm>
+
+#include "character/vok_zel_CharecterType.h"
+#include "core/QdGlbOptions.h"
+#include "core/QdLocale.h"
+#include "engine/animation/Animator.h"
+#include "engine/host/Log.h"
+#include "engine/host/Screen.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Hooks.h"
+#include "play/PlaySound.h"
+#include "play/QdCurPlaeyr.h"
+#include "play/QdItemBullet.h"
+#include "play/QdMenuManager.h"
+#include "play/QdPCSlots.h"
+#include "play/QdRuleReferee.h"
+
+namespace taltrove {
+
+namespace {
+
+bool isAimMarkWanted() {
+    const QdCurPlaeyr* player = QdGlbOptions::CurPlayer.get();
+    if (!player || QdMenuManager::isMainViewCamAct) return false;
+    return !player->ChType || player->ChType->CharecterType != vok_zel_CharType::cinema;
+}
+
+}  // namespace
+
+void QdItemDevGun::onEnable() {
+    knownSkippedSteps = Hooks::skippedSteps();
+}
+
+void QdItemDevGun::onStart() {
+    animator = get<Animator>();
+}
+
+void QdItemDevGun::onFrame() {
+    if (autoFire && CurNumShellInMagazine < 1) stopUse();
+    if (autoFire) {
+        if (Time_Reload <= 0) fireOneShot();
+        Time_Reload -= Clock::delta();
+    }
+    if (!isReadyReLoad) {
+        Time_Reload -= Clock::delta();
+        if (Time_Reload <= 0) finishReload();
+    }
+    watchForErrors();
+}
+
+void QdItemDevGun::DoUse() {
+    if (CurNumShellInMagazine <= 0) return;
+    if (autoFire) return stopUse();
+    autoFire = true;
+    Time_Reload = 0;
+    if (animator) animator->setBool("Fire", true);
+}
+
+void QdItemDevGun::stopUse() {
+    autoFire = false;
+    if (isAutoRepeatDoUse && animator) animator->setBool("Fire", false);
+}
+
+void QdItemDevGun::fireOneShot() {
+    Time_Reload = 1 / DoUseSpeed;
+    autoFire = isAutoRepeatDoUse;
+    --CurNumShellInMagazine;
+    if (QdGlbOptions::CurPlayer) QdGlbOptions::CurPlayer->addScope(0);
+    launchBullet();
+    showShot();
+}
+
+void QdItemDevGun::launchBullet() {
+    if (!Bullet || !BulletStart) return;
+    const Vec3 muzzle = BulletStart->position();
+    SceneObject& shot = Bullet->copy(muzzle, transform().rotation() * fromEuler(bulitStartRotate));
+    for (const float lifetime : {BulletLiveTime, DoUseLiveTime})
+        if (lifetime > 0) shot.destroy(lifetime);
+
+    if (QdItemBullet* bullet = shot.get<QdItemBullet>()) {
+        bullet->SetStartPosition(muzzle, PlayerObj ? PlayerObj->get<QdCurPlaeyr>() : nullptr,
+                                 QdMenuManager::isZoom ? QdGlbOptions::curZoom : 1);
+        bullet->prevPosition = lineOfFire().origin;
+    }
+    if (RigidBody* body = shot.get<RigidBody>()) body->addForce(BulletStart->forward() * StartForce);
+}
+
+void QdItemDevGun::showShot() {
+    if (!animator) playClip(FireClipName);
+    playUseParticles();
+    playSound(object(), UseAudioClip);
+}
+
+/// Runs along the barrel, but starts beside the shooter: a muzzle that pokes through a wall still hits that wall.
+Ray QdItemDevGun::lineOfFire() const {
+    const Ray fromMuzzle{BulletStart->position(), BulletStart->forward()};
+    const Collider* shooter = PlayerObj ? PlayerObj->get<Collider>() : nullptr;
+    if (!shooter) return fromMuzzle;
+    const float ahead = dot(fromMuzzle.origin - shooter->bounds().center(), fromMuzzle.direction);
+    return {fromMuzzle.at(-std::max(ahead, 0.0f)), fromMuzzle.direction};
+}
+
+void QdItemDevGun::ReLoad() {
+    stopUse();
+    if (CurNumShell <= 0) return;
+    if (QdRuleReferee::me1) QdRuleReferee::me1->discardRounds(CurNumShellInMagazine);
+    CurNumShellInMagazine = std::min(CurNumShell, NumShellInMagazine);
+    CurNumShell -= CurNumShellInMagazine;
+
+    isReadyReLoad = false;
+    Time_Reload = ReLoadMagazinTime;
+    playSound(object(), ReLoadAudioClip);
+    if (animator) {
+        animator->setBool("ReLoad", true);
+    } else {
+        playClip(ReloadClipName);
+    }
+}
+
+void QdItemDevGun::finishReload() {
+    isReadyReLoad = true;
+    if (animator) animator->setBool("ReLoad", false);
+}
+
+std::string QdItemDevGun::GetUseInfo() const {
+    return QdLocale::format(IDsInfo::INF_DEV_GUN, CurNumShell, MaxNumShell, CurNumShellInMagazine, NumShellInMagazine);
+}
+
+void QdItemDevGun::setAim() {
+    if (!BulletStart || !isAimMarkWanted()) return;
+    const Ray fromMuzzle{BulletStart->position(), BulletStart->forward()};
+    const SceneObject* own = PlayerObj ? PlayerObj.get() : &object();
+    const std::optional<RayHit> hit = Physics::castRay(fromMuzzle, Physics::unlimited, {.ignoring = own});
+    aimPos = hit ? hit->point : fromMuzzle.at(ForceDistans);
+
+    if (!QdMenuManager::me1 || !QdMenuManager::MainFPCCam) return;
+    const Vec2 mark = Screen::flipped(Vec2{QdMenuManager::MainFPCCam->worldToScreenPoint(aimPos)});
+    QdMenuManager::me1->setAim(mark.x, mark.y);
+}
+
+/// A step that ended in an error may have left the gun half way into the hand; the slots then seat it again.
+void QdItemDevGun::watchForErrors() {
+    if (std::exchange(knownSkippedSteps, Hooks::skippedSteps()) == Hooks::skippedSteps()) return;
+    Log::warning("{} catch exseption.", name());
+    const QdCurPlaeyr* player = QdGlbOptions::CurPlayer.get();
+    if (player && player->m_Slots) player->m_Slots->RestorGObj = object();
+}
+
+}  // namespace taltrove
