@@ -1,18 +1,13 @@
 #include "core/QdSceenRetSteck.h"
 
 #include "core/QdGlbOptions.h"
-#include "engine/host/Log.h"
 #include "engine/scene/Scenes.h"
 
 namespace taltrove {
 
 void QdSceenRetSteck::LoadScene(const std::string& name, bool isAdd) {
     const bool isAlreadyLeaving = Scenes::isLoadPending();
-    if (!Scenes::load(name)) {
-        Log::warning("There is no scene '{}'", name);
-        return;
-    }
-    if (isAdd && !isAlreadyLeaving) Add(Scenes::activeName());
+    if (Scenes::load(name) && isAdd && !isAlreadyLeaving) Add(Scenes::activeName());
 }
 
 void QdSceenRetSteck::LoadReturn() {

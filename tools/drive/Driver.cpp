@@ -48,7 +48,7 @@ bool Driver::waitUntil(const std::function<bool()>& condition, float seconds) {
 void Driver::settle() {
     do {
         if (std::exchange(settledLoad, Scenes::loadCount()) != Scenes::loadCount()) wait(pauseAfterLoad);
-        waitUntil([] { return InputQueue::isEmpty() && Ui::isSettled(); });
+        waitUntil([] { return InputQueue::isEmpty() && !Scenes::isLoadPending() && Ui::isSettled(); });
     } while (settledLoad != Scenes::loadCount());
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/editor/EditorContent.h"
 #include "content/objects/Behaviours.h"
+#include "content/scenes/LocationDialogs.h"
 #include "content/scenes/LocationSky.h"
 #include "content/scenes/PlayInterface.h"
 #include "content/terrains/Terrains.h"
@@ -67,6 +68,8 @@ void furnishLocation(const std::string& terrainName) {
     controller.PlayerFPC->tag = "Player";
     makeTopCamera(terrain.data->size(), startingPoint(terrain));
     addEditorInterface(controller);
+    addSaveDialog();
+    addControlOptions();
 
     setViewDistance(viewDistance);
 }

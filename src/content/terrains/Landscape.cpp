@@ -33,10 +33,10 @@ float basin(Vec2 place, Vec2 centre, Vec2 radii, float depth) {
 /// Foothills that start at the rim of a valley, and mountains behind them. All lengths grow with `scale`.
 float mountainRing(Vec2 place, float beyondRim, float scale, int seed) {
     if (beyondRim <= 0) return 0;
-    const Vec2 point = warped(place / scale, 70, 14, seed);
+    const Vec2 point = warped(place / scale, 90, 10, seed);
     const float away = beyondRim / scale;
-    const float foothills = smoothProgress(0, 24, away) * (5 + 13 * ridges(point / 34.f, 4, seed + 2));
-    const float mountains = smoothProgress(14, 210, away) * (20 + 135 * ridges(point / 170.f, 6, seed + 3));
+    const float foothills = smoothProgress(0, 30, away) * (3 + 17 * ridges(point / 52.f, 3, seed + 2));
+    const float mountains = smoothProgress(14, 210, away) * (20 + 135 * ridges(point / 200.f, 5, seed + 3));
     return (foothills + mountains) * scale;
 }
 
@@ -59,12 +59,13 @@ float wideValley(Vec2 place) {
 
 /// A green crescent of rolling hills round a sandy bay.
 float crescentIsland(Vec2 place) {
-    const Vec2 point = warped(place, 420, 60, 21);
+    const Vec2 point = warped(place, 420, 95, 21);
     const float horns = std::max(330 - distance(point, Vec2{740, 900}), 290 - distance(point, Vec2{1770, 860}));
-    const float body = smoothMax(690 - distance(point, Vec2{1250, 1430}), horns, 260);
+    const float body = smoothMax(690 - distance(point, Vec2{1330, 1450}), horns, 200);
     const float bay = distance(place, Vec2{1250, 660}) - 330;
-    const float inland =
-        -smoothMax(-body - 90 * hills(place / 300.f, 4, 23), -bay - 16 * hills(place / 110.f, 2, 24), 90);
+    const float mainland = -smoothMax(-body - 170 * hills(place / 330.f, 4, 23), -bay, 90);
+    const float islet = 75 - distance(place, Vec2{1370, 560});
+    const float inland = smoothMax(mainland, islet, 40) + 24 * hills(place / 110.f, 2, 24);
     if (inland < 50) return coast(inland);
     const float downs = smoothProgress(50, 300, inland) * (26 + 30 * hills(point / 260.f, 4, 25));
     const float heights = smoothProgress(170, 560, inland) * 190 * ridges(point / 520.f, 6, 26);
@@ -81,8 +82,8 @@ float volcanicIsland(Vec2 place) {
     const float table = (clifftop - lowland) * smoothProgress(12, 12 + cliffWidth, inland);
     const float moor = smoothProgress(60, 260, inland) * 34 * ridges(point / 210.f, 4, 35);
     const float fromVent = distance(point, Vec2{1300, 1450});
-    const float cone = 400 * squared(progress(680, 0, fromVent)) * (0.72f + 0.42f * ridges(point / 230.f, 5, 36));
-    const float crater = 150 * smoothProgress(125, 0, fromVent);
+    const float cone = 440 * squared(progress(680, 0, fromVent)) * (0.72f + 0.42f * ridges(point / 230.f, 5, 36));
+    const float crater = 190 * smoothProgress(150, 30, fromVent);
     return coast(inland) + table + moor + (cone - crater) * smoothProgress(0, 120, inland);
 }
 
@@ -102,7 +103,7 @@ std::span<const Landscape> landscapes() {
          .surroundings = 800,
          .naturalHeight = smallValley,
          .sites = {{"Meadow", {50, 39}, {60, 38}, valleyFloor}, {"Range", {34, 50}, {28, 60}, valleyFloor}},
-         .siteMargin = 3,
+         .siteMargin = 2,
          .woods = {.spacing = 5.5f, .woodSize = 36, .coniferShare = 0.7f, .treeLine = 75}},
         {.name = "Terrain02",
          .size = 2500,
@@ -128,7 +129,7 @@ std::span<const Landscape> landscapes() {
          .waterLevel = lakeLevel,
          .surroundings = 2000,
          .naturalHeight = wideValley,
-         .sites = {{"Plain", {250, 225}, {200, 170}, valleyFloor}, {"Lakeside", {305, 295}, {80, 36}, valleyFloor}},
+         .sites = {{"Plain", {250, 210}, {200, 160}, valleyFloor}, {"Lakeside", {305, 295}, {80, 36}, valleyFloor}},
          .siteMargin = 8,
          .woods = {.spacing = 8, .woodSize = 75, .coniferShare = 0.55f, .treeLine = 190}},
     };
@@ -143,7 +144,9 @@ const Landscape* findLandscape(std::string_view terrainName) {
 float Landscape::heightAt(Vec2 place) const {
     float height = naturalHeight(place);
     for (const BuildingSite& level : sites) {
-        const float wildness = smoothProgress(0, siteMargin, beyondLevelGround(*this, level, place));
+        // Higher ground opens into a wide bowl; lower ground is banked up closely, which spares the shore.
+        const float margin = height > level.height ? siteMargin * 4 : siteMargin;
+        const float wildness = smoothProgress(0, margin, beyondLevelGround(*this, level, place));
         if (wildness < 1) height = blend(level.height, height, wildness);
     }
     return height;

@@ -1,0 +1,130 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "core/QdGlbOptions.h"
+#include "engine/host/Host.h"
+#include "location/QdFileLabirOptions.h"
+#include "location/QdFiles.h"
+#include "play/QdRule.h"
+#include "support/EngineTest.h"
+
+namespace taltrove {
+namespace {
+
+using enum QdFilesType;
+using enum QdFileSubCateogory;
+using testing::ElementsAre;
+
+class GameFiles : public EngineTest {
+protected:
+    Path put(const Path& name, std::string_view contents = "\nversion=12\n") {
+        EXPECT_TRUE(Files::write(dataFolder / name, contents));
+        return dataFolder / name;
+    }
+
+    static std::vector<std::string> namesIn(const QdFiles& list) {
+        std::vector<std::string> names;
+        for (const auto& file : list.FileList) names.push_back(file->name);
+        return names;
+    }
+};
+
+TEST_F(GameFiles, RefusesNamesThatCouldChangeAPath) {
+    for (const char* name : {"", ".", "..", "a/b", "a~b", "a\nb", "a\x7f"})
+        EXPECT_FALSE(QdFile::isValidName(name)) << name;
+    for (const char* name : {"New place", "a.b", "...", "Дом 2"}) EXPECT_TRUE(QdFile::isValidName(name)) << name;
+}
+
+TEST_F(GameFiles, StripsOnlyALeadingFileScheme) {
+    EXPECT_EQ(QdFile::sripFilePath("file:///a/My%20level%7E%zz%00%2"), "/a/My level~%zz%00%2");
+    EXPECT_EQ(QdFile::sripFilePath("file:/a%41"), "/aA");
+    EXPECT_EQ(QdFile::sripFilePath("/odd/file:///50%25"), "/odd/file:///50%25");
+}
+
+TEST_F(GameFiles, LevelsSortByNumberAndLockAboveTheNextOne) {
+    QdGlbOptions::GameLevel = 1;
+    for (const auto& [name, level] : {std::pair{"a", 10}, {"Zoo", 2}, {"barn", 2}, {"d", 3}})
+        put(fmt::format("Levels/User/Terrain01~{}~.kvsavlvl", name), fmt::format("\nGameLevel={}\n", level));
+    put("Levels/User/Terrain01~empty~.kvsavlvl", "");
+    put("Levels/User/Terrain01~other~.KVSAVLVL");
+
+    QdFiles list(LocationsLVL, User);
+    list.load();
+    EXPECT_THAT(namesIn(list), ElementsAre("barn", "Zoo", "d", "a", "empty"));
+    EXPECT_TRUE(list.getNextLvl(1)->isMayUse);
+    EXPECT_FALSE(list.getNextLvl(2)->isMayUse);
+    EXPECT_FALSE(list.getNextLvl(10));
+    EXPECT_FALSE(list.getQdFile(5));
+}
+
+TEST_F(GameFiles, AHeaderGivesItsRuleButNeverAForeignScene) {
+    QdFile file(put("Terrain02~a~.kvsavlocat",
+                    "\nTerrain_name=Options\nGameLevel=3\nRule_LimitScope=40\nRule_isLimitTime=1\n"
+                    "Rule_LimitTime=125\nRule_isLimitScope=2\n"),
+                Locations);
+    file.loadInfo();
+    EXPECT_EQ(file.Terrain, "Terrain02");
+    EXPECT_EQ(file.type, LocationsLVL);
+    ASSERT_TRUE(file.curRule);
+    EXPECT_EQ(file.curRule->ToString(), "/_/2:05/_/_/_/");
+}
+
+TEST_F(GameFiles, FindsTheTailWhereverAReadEnds) {
+    const std::string separator(21, '#');
+    for (std::size_t padding : {10, 65'510, 65'514, 65'515, 65'516, 600'000}) {
+        const std::string text = std::string(padding, 'x') + separator;
+        QdFile file(put("Terrain_m1~a~.kvsavlocat", text + "\n\xAA tail"), Locations);
+        EXPECT_EQ(file.LoadStringPart(), text) << padding;
+        EXPECT_EQ(file.LoadBinaryPart(), "\xAA tail") << padding;
+    }
+}
+
+TEST_F(GameFiles, DeletingALocationTakesOnlyItsOwnSaves) {
+    const Path own = put("Save/Locations/User/Fort/Terrain01~mine~.kvsavgame");
+    const Path namesakes = put("Save/Locations/User/Fort/Terrain02~theirs~.kvsavgame");
+    const Path above = put("Save/Locations/Terrain01~stray~.kvsavgame");
+    for (const char* name : {"Fort", "..", ""}) {
+        const Path location = put(fmt::format("Locations/User/Terrain01~{}~.kvsavlocat", name));
+        EXPECT_TRUE(QdFiles::Delete(QdFile(location.filename(), Locations, User)));
+        EXPECT_FALSE(Files::isFile(location));
+    }
+    EXPECT_FALSE(Files::isFile(own));
+    EXPECT_TRUE(Files::isFile(namesakes));
+    EXPECT_TRUE(Files::isFile(above));
+}
+
+TEST_F(GameFiles, AReceivedFileIsNumberedUntilTheNamesRunOut) {
+    QdFile received(put("inbox/Terrain01~Fort~.kvsavlvl"), LocationsLVL);
+    received.SubType = Friend;
+    int copies = 0;
+    while (copies < 100 && QdFiles::copy(received)) ++copies;
+    EXPECT_EQ(copies, 49);
+    EXPECT_TRUE(Files::isFile(dataFolder / "Levels/Friend/Terrain01~Fort_(48)~.kvsavlvl"));
+}
+
+TEST_F(GameFiles, SharingPassesThePathAsOneArgumentAndReportsFailure) {
+    const Path path = put("Levels/User/Terrain01~a; rm $x~.kvsavlvl");
+    QdFile file(path, LocationsLVL);
+    Host::interceptLaunches(true);
+    EXPECT_EQ(file.Share(), "");
+    EXPECT_THAT(Host::interceptedLaunches().back(), testing::Contains(path.string()));
+    Host::interceptLaunches(false);
+    EXPECT_THAT(file.Share(), testing::HasSubstr(path.string()));
+}
+
+TEST_F(GameFiles, AMazeSetupComesBackButCannotChooseItsPath) {
+    const auto setup = QdFileLabirOptions::fromJson(R"({"name":"M","type":0,"Terrain":"../..","LabirScale":0.1})");
+    ASSERT_TRUE(setup);
+    ASSERT_TRUE(setup->Save());
+    EXPECT_EQ(
+        Files::read(dataFolder / "Labirint/User/Labir01~M~.kvsavlabir"),
+        R"({"name":"M","nameLocale":"","type":4,"SubType":1,"Terrain":"Labir01","isLoadInfo":false,"LabirWidht":6,)"
+        R"("LabirLeng":6,"LabirScale":0.1,"WallWidht":1,"WallHieght":2,"WayWidht":3,"iMaterial":0})");
+
+    for (const char* bad : {"", "[]", "{", R"({"LabirWidht":41})", R"({"LabirLeng":"6"})", R"({"WayWidht":0})",
+                            R"({"WallWidht":1e99})", R"({"LabirWidht":4294967302})"})
+        EXPECT_FALSE(QdFileLabirOptions::fromJson(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace taltrove
