@@ -50,6 +50,7 @@ Motion::Motion(Body& body, double seconds) : body(body) {
 
     weigh(extent);
     state.setCenterOfMassTransform(btTransform(toBullet(rotation), toBullet(origin + rotation * centerOffset)));
+    startCenter = state.getCenterOfMassPosition();
     state.setLinearVelocity(toBullet(Vector{owner.linear} + Vector{owner.pendingForce} * (seconds / state.getMass())));
     if (owner.frozenRotation) return;
     const btVector3 torque = toBullet(Vector{owner.pendingTorque});
@@ -129,7 +130,9 @@ void Motion::finish(float seconds) {
     owner.pendingForce = owner.pendingTorque = Vec3{0};
 
     const bool isHeld = isSupported || !owner.gravity;
-    const bool isCalm = (isHeld && speed() < calmSpeed) || position.y < abyss;
+    // Being eased out of an overlap takes no speed.
+    const double drift = startCenter.distance(state.getCenterOfMassPosition()) / seconds;
+    const bool isCalm = (isHeld && std::max(speed(), drift) < calmSpeed) || position.y < abyss;
     body.calmTime = isCalm ? body.calmTime + seconds : 0;
 }
 

@@ -51,6 +51,7 @@ private:
 
     std::vector<Part> parts;
     Vector centerOffset{0};  // from the object's origin, along its axes
+    btVector3 startCenter;
     double radius = 0;
     Motion* link = this;
 };

@@ -27,7 +27,7 @@ void Smoothing::show(float amount) {
     for (const auto& [transform, depth, from, to, shown] : ways) {
         const Vec3 position = amount < 1 ? blend(from.position, to.position, amount) : to.position;
         if (from.rotation != to.rotation) {
-            transform->setPose(position, blend(from.rotation, to.rotation, amount));
+            transform->setPose(position, amount < 1 ? blend(from.rotation, to.rotation, amount) : to.rotation);
         } else if (position != transform->position()) {
             transform->setPosition(position);
         }

@@ -14,7 +14,7 @@ namespace taltrove::physics {
 namespace {
 
 constexpr int substeps = 2;
-constexpr int solverRounds = 12;
+constexpr int solverRounds = 16;
 /// Contacts are foreseen over the way of one substep, within these limits.
 constexpr double leastForesight = 0.005, greatestForesight = 0.1;
 /// Deeper overlaps are eased apart no faster than this one.
@@ -107,11 +107,12 @@ private:
         if (!piece) return;
         const double foresight = std::min(leastForesight + motion.speed() * substep, greatestForesight);
         const Bounds region = own.bounds.grown(static_cast<float>(foresight));
-        world().space.searchIn(region, [&](const Fixture& other) {
+        for (const Fixture* neighbour : fixturesIn(region)) {
+            const Fixture& other = *neighbour;
             if (other.isDebris() && other.body && motion.body.calmTime == 0 && !own.isDebris()) join(*other.body);
-            if (!motion.isStoppedBy(other, own)) return;
+            if (!motion.isStoppedBy(other, own)) continue;
             Body* yielding = own.isDebris() == other.isDebris() ? other.body : nullptr;
-            if (yielding && yielding->motion && yielding->motion->isSearched) return;
+            if (yielding && yielding->motion && yielding->motion->isSearched) continue;
             obstacles.clear();
             other.collectPieces(region, obstacles);
             for (const Piece& obstacle : obstacles) {
@@ -119,7 +120,15 @@ private:
                     addMeeting(own, other, yielding ? &join(*yielding) : nullptr, *patch);
                 }
             }
-        });
+        }
+    }
+
+    /// In an order that does not depend on when the search trees were last brought up to date.
+    const std::vector<const Fixture*>& fixturesIn(const Bounds& region) {
+        neighbours.clear();
+        world().space.searchIn(region, [this](const Fixture& fixture) { neighbours.push_back(&fixture); });
+        std::ranges::sort(neighbours, {}, &Fixture::number);
+        return neighbours;
     }
 
     /// Wakes a body in the middle of the step.
@@ -228,6 +237,7 @@ private:
     btCollisionObject immovable;
     std::deque<Motion> motions;
     std::deque<Meeting> meetings;
+    std::vector<const Fixture*> neighbours;
     std::vector<Piece> obstacles;
     std::vector<Contact> contacts;
 };
