@@ -39,6 +39,19 @@ struct Side {
         return polygon;
     }
 
+    /// Corners of neighbouring faces that reach about as far along `direction`; a rough shape stands on them too.
+    Polygon cornersBeside(const Vector& direction) const {
+        Polygon corners;
+        if (!face) return corners;
+        const Vector local = direction * piece.basis;
+        const double least = dot(piece.hull->farthest(local), local) - skin / 2;
+        for (int i = 0; i < std::ssize(piece.hull->corners); ++i) {
+            if (dot(piece.hull->corners[i], local) < least || std::ranges::count(face->corners, i) > 0) continue;
+            corners.push_back(piece.toWorld(piece.hull->corners[i]));
+        }
+        return corners;
+    }
+
     const Piece& piece;
     const Hull::Face* face = nullptr;
     Vector normal{0};
@@ -69,12 +82,14 @@ std::vector<Point> pointsOnFace(const Side& host, const Side& guest, double marg
     // What only grazes the rim of a solid's face passes it by.
     const double rim = host.piece.hull->isSolid() && guest.face ? skin / 2 : 0;
 
-    Polygon over = guest.outline();
-    for (size_t i = 0; i < face.size() && !over.empty(); ++i) {
+    Polygon over = guest.outline(), beside = guest.cornersBeside(-host.normal);
+    for (size_t i = 0; i < face.size(); ++i) {
         const Vector across = normalize(cross(host.normal, face[(i + 1) % face.size()] - face[i]));
         const Vector inwards = dot(middle - face[i], across) < 0 ? -across : across;
         clip(over, face[i] + inwards * rim, inwards);
+        std::erase_if(beside, [&](const Vector& corner) { return dot(corner - face[i], inwards) < rim; });
     }
+    over.insert(over.end(), beside.begin(), beside.end());
     std::vector<Point> points;
     for (const Vector& corner : over) {
         const double height = dot(corner - middle, host.normal), gap = height - guest.piece.radius;
