@@ -148,6 +148,7 @@ void vok_zel_CharecterDo::setClimbType(int nClimbType) {
 void vok_zel_CharecterDo::updateClimbEnding() {
     if (!isClimbEnding) return;
     const float elapsed = secondsSince(startClimbTime);
+    if (elapsed > 0) setClimbType(ClimbType = climbType::none);  // the animator has begun it, and plays it through
     if (elapsed > ClimbMinTime)
         finishClimbEnding();
     else if (ClimbStopPos != Vec3{0})

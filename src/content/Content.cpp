@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/characters/Characters.h"
 #include "content/editor/EditorContent.h"
 #include "content/materials/Materials.h"
 #include "content/objects/Objects.h"
@@ -13,6 +14,7 @@ void defineAll() {
     defineMaterials();
     defineObjects();
     definePlayObjects();
+    defineCharacters();
     defineEditor();
     defineLocationScenes();
     defineMenuScenes();

@@ -1,5 +1,6 @@
 #include "content/scenes/LocationScene.h"
 
+#include "content/characters/PlayOverlay.h"
 #include "content/editor/EditorContent.h"
 #include "content/objects/Behaviours.h"
 #include "content/scenes/LocationDialogs.h"
@@ -63,6 +64,9 @@ void furnishLocation(const std::string& terrainName) {
     addSky(viewDistance);
     QdMenuManager& controller = addController();
     addPlayInterface(controller);
+    controller.MobileControlCanv = makePlayOverlay();
+    makeUseOverlay();
+    makePlayerMarker();
 
     controller.PlayerFPC = makeBuilder(startingPoint(terrain) + axis::up);
     controller.PlayerFPC->tag = "Player";

@@ -46,11 +46,13 @@ struct AnimatorState {
 /// A way into a state. In each step a layer takes the first transition that is open.
 struct AnimatorTransition {
     using Condition = std::function<bool(const AnimatorParameters&)>;
+    /// Against the moment at which the present state has played through.
+    enum Timing { AnyTime, BeforeEnd, AfterEnd };
 
     std::vector<std::string> from;  ///< Empty for any state.
     std::string to;                 ///< When it is the present state, the layer stays there.
     Condition when = {};            ///< Empty for always.
-    bool waitsForEnd = false;       ///< Open only once the present state has played through.
+    Timing timing = AnyTime;
 };
 
 /// One state machine. It starts in its first state, and covers only the objects that its clips have tracks for.

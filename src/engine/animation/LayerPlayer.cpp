@@ -49,7 +49,8 @@ void LayerPlayer::chooseState(Animator& animator) {
 const AnimatorState* LayerPlayer::nextState(const AnimatorParameters& parameters) const {
     const Visit& present = visits.back();
     for (const AnimatorTransition& transition : layer->transitions) {
-        if (transition.waitsForEnd && present.plays < 1) continue;
+        if (transition.timing == (present.plays < 1 ? AnimatorTransition::AfterEnd : AnimatorTransition::BeforeEnd))
+            continue;
         if (!transition.from.empty() && std::ranges::count(transition.from, present.state->name) == 0) continue;
         if (transition.when && !transition.when(parameters)) continue;
         const auto found = std::ranges::find(layer->states, transition.to, &AnimatorState::name);

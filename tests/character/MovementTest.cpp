@@ -1,0 +1,179 @@
+#include "character/PlayFixture.h"
+
+namespace taltrove {
+namespace {
+
+using Movement = PlayFixture;
+
+TEST_F(Movement, RunsInEightDirectionsWithoutSlidingItsFeet) {
+    play();
+    const std::vector<Key> chords[] = {{Key::W}, {Key::W, Key::D}, {Key::D}, {Key::S, Key::D},
+                                       {Key::S}, {Key::S, Key::A}, {Key::A}, {Key::W, Key::A}};
+    const Transform& foot = *actions().transform().findBelow("LeftFoot");
+    for (float heading = 0; const auto& chord : chords) {
+        SCOPED_TRACE(heading);
+        moveTo(Vec3{0});
+        for (const Key key : chord) driver->down(key);
+        driver->wait(0.5f);
+
+        const Vec3 before = position();
+        int plantedFrames = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const Vec3 footBefore = foot.position();
+            driver->frame();
+            if (distance(foot.position(), footBefore) < 0.012f) ++plantedFrames;
+        }
+        EXPECT_TRUE(isNear(position() - before, fromEuler(0, heading, 0) * axis::forward * 4.8f, 0.05f));
+        EXPECT_GE(plantedFrames, 4);
+        for (const Key key : chord) driver->up(key);
+        heading += 45;
+    }
+}
+
+TEST_F(Movement, CoversTheSameGroundAndTurnsAlikeAtAnyFrameRate) {
+    play();
+    for (const int rate : {30, 60, 144}) {
+        SCOPED_TRACE(rate);
+        driver.emplace(driver->engine, rate);
+        moveTo(Vec3{0});
+        driver->key(Key::W, 2);
+        driver->wait(0.5f);
+        EXPECT_NEAR(position().z, 9.6f, 0.2f);
+        driver->look({270, 0});
+        EXPECT_NEAR(actions().transform().euler().y, 45, 0.1f);
+    }
+}
+
+TEST_F(Movement, StopsWhenTheKeyIsReleasedEvenWhileLookingAround) {
+    play();
+    driver->key(Key::W, 0.5f);
+    const Vec3 released = position();
+    for (int frame = 0; frame < 60; ++frame) driver->look({1, 0});
+    EXPECT_LT(distance(position(), released), 0.5f);
+}
+
+TEST_F(Movement, HugsAHillAndStandsStillOnIt) {
+    play();
+    constexpr float slope = 15;
+    SceneObject& hill = block({-3, -0.5f, -10}, {3, 0.5f, 10});
+    hill.transform().setPose(origin + Vec3{0, 2, 10}, fromEuler(-slope, 0, 0));
+    for (const Key key : {Key::W, Key::S}) {
+        driver->down(key);
+        for (int frame = 0; frame < 120; ++frame) {
+            const Vec3 before = position();
+            driver->frame();
+            const Vec3 step = position() - before;
+            ASSERT_LE(std::abs(step.y), std::abs(step.z) * std::tan(radians(slope)) + 0.005f);
+        }
+        driver->up(key);
+        driver->wait(0.3f);
+        const Vec3 stopped = position();
+        driver->wait(2);
+        EXPECT_TRUE(isNear(position(), stopped, 0.002f));
+        if (key == Key::W) {
+            EXPECT_GT(stopped.y, 2);
+        }
+    }
+}
+
+TEST_F(Movement, MountsAStepWithoutHoppingAndIsStoppedByAWall) {
+    play();
+    block({-2, 0, 2}, {2, 0.2f, 6});
+    block({-2, 0, 6}, {2, 0.7f, 7});
+    driver->down(Key::W);
+    for (int frame = 0; frame < 150; ++frame) {
+        driver->frame();
+        ASSERT_LT(position().y, 0.22f);
+    }
+    EXPECT_TRUE(isNear(position(), {0, 0.2f, 5.72f}, 0.02f));
+}
+
+TEST_F(Movement, AHeldJumpNeverRisesHigherThanOneAndReachesALedge) {
+    play();
+    block({-2, 0, 12}, {2, 1, 40});
+    driver->down(Key::Space);
+    float highest = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        driver->frame();
+        highest = std::max(highest, position().y);
+    }
+    driver->up(Key::Space);
+    EXPECT_NEAR(highest, 1.2f, 0.1f);
+
+    driver->wait(1);
+    moveTo({0, 0, 11});
+    driver->down(Key::W);
+    driver->wait(0.5f);
+    driver->key(Key::Space);
+    driver->wait(1.5f);
+    EXPECT_NEAR(position().y, 1, 0.02f);
+}
+
+TEST_F(Movement, FallsFromARoofAndIsNotStuckOnAPost) {
+    play();
+    block({-2, 0, 5}, {2, 4, 8});
+    moveTo({0, 4, 7});
+    driver->down(Key::W);
+    EXPECT_TRUE(driver->waitUntil([] { return bodyState() == "Fall"; }, 1));
+    driver->up(Key::W);
+    EXPECT_TRUE(driver->waitUntil([] { return bodyState() == "Land"; }, 2));
+
+    block({9.9f, 0, -0.1f}, {10.1f, 3, 0.1f});
+    moveTo({10, 3.1f, 0});
+    driver->key(Key::W, 0.5f);
+    driver->wait(1.5f);
+    EXPECT_NEAR(position().y, 0, 0.02f);
+}
+
+TEST_F(Movement, CrouchesUnderABeamWithALowerEye) {
+    play();
+    block({-2, 1.4f, 2}, {2, 2, 3});
+    driver->key(Key::W, 1);
+    EXPECT_LT(position().z, 2);
+    driver->down(Key::LeftCtrl);
+    driver->key(Key::W, 1.5f);
+    EXPECT_GT(position().z, 3.5f);
+    EXPECT_NEAR(camera().position().y - origin.y, 1.2f, 0.03f);
+    driver->up(Key::LeftCtrl);
+    driver->wait(0.5f);
+    EXPECT_NEAR(camera().position().y - origin.y, 1.66f, 0.03f);
+}
+
+TEST_F(Movement, ClimbsALadderAndIsArmedAgainOnTopEveryTime) {
+    play();
+    addLadder();
+    const QdItemDevGun& gun = arm("PM");
+    for (int round = 0; round < 2; ++round) {
+        moveTo({0, 0, 1});
+        driver->key(Key::Q, 0.5f);
+        EXPECT_EQ(bodyState(), "ClimbUp");
+        EXPECT_FALSE(gun.object().isActive());
+        driver->wait(0.1f);
+        const float resting = position().y;
+        driver->wait(1);
+        EXPECT_NEAR(position().y, resting, 0.01f);
+
+        driver->key(Key::Q, round == 0 ? 0.6f : 3);
+        driver->wait(1.5f);
+        EXPECT_NEAR(position().y, 3, 0.02f);
+        EXPECT_GT(position().z, 2.3f);
+        EXPECT_TRUE(gun.object().isActive());
+        EXPECT_EQ(bodyState(), "Idle");
+    }
+}
+
+TEST_F(Movement, ClimbsBackDownAndWalksAway) {
+    play();
+    addLadder();
+    const QdItemDevGun& gun = arm("PM");
+    moveTo({0, 0, 1});
+    driver->key(Key::Q, 0.85f);
+    driver->key(Key::Z, 1);
+    driver->key(Key::S, 1);
+    EXPECT_NEAR(position().y, 0, 0.02f);
+    EXPECT_LT(position().z, 0);
+    EXPECT_TRUE(gun.object().isActive());
+}
+
+}  // namespace
+}  // namespace taltrove
