@@ -2,6 +2,7 @@
 
 #include "core/QdGlbOptions.h"
 #include "core/QdSceenRetSteck.h"
+#include "editor/QdMenuEditorLabir.h"
 #include "location/QdFile.h"
 #include "location/QdTerrainIO.h"
 #include "menus/FileActions.h"
@@ -86,6 +87,7 @@ bool QdFilesSelectUI::loadGameFromFile(const std::shared_ptr<QdFile>& curFile) {
             return true;
         case QdFilesType::LibirintPreset:
             makeCurrentFile(curFile);
+            QdMenuEditorLabir::loadQdFile = curFile;
             QdSceenRetSteck::LoadScene("QdMenuEditorLabir");
             return true;
         default: return false;
@@ -101,6 +103,7 @@ void QdFilesSelectUI::onButtomNew() {
         case QdFilesType::Template:
             return startNewFile(QdFilesType::Template, IDsInfo::INF_DFTNAME, QdTerrainIO::templateTerrain);
         case QdFilesType::LibirintPreset:
+            QdMenuEditorLabir::loadQdFile = nullptr;
             return startNewFile(QdFilesType::LibirintPreset, IDsInfo::INF_LABIR_NEW, "QdMenuEditorLabir");
         default: return;
     }

@@ -9,6 +9,8 @@ void defineMenuScenes() {
     Scenes::define("QdFilesSelect", buildFileSelection);
     Scenes::define("QdSavaSelect", buildSaveSelection);
     Scenes::define("QdMenuSelectGame", buildSavedGames);
+    Scenes::define("QdAvatarSelect", buildAvatarSelection);
+    Scenes::define("QdWeaponsSelect", buildWeaponSelection);
     Scenes::define("QdFormNewEditor", buildNewLocationForm);
     Scenes::define("Options", buildOptions);
     Scenes::define("QdSetRate", buildRatePrompt);

@@ -80,6 +80,7 @@ void UiRenderer::drawBatch(const QuadList::Batch& batch) {
     const GLuint program = gl::useProgram(shaderPath, fillDefines[int(batch.fill)]);
     if (program == 0) return;
     glUniform2f(glGetUniformLocation(program, "windowSize"), float(Screen::width()), float(Screen::height()));
+    glUniform1i(glGetUniformLocation(program, "sheet"), 0);
     if (batch.texture)
         gl::bindTexture(*batch.texture);
     else
