@@ -1,5 +1,6 @@
 // How vok_zel_CharecterType passes the player's control from one character to another.
 
+#include "character/PlayeHeight.h"
 #include "character/QdMobileControl.h"
 #include "character/vok_zel_CharecterControllerMobile.h"
 #include "character/vok_zel_CharecterControllerVirtual.h"
@@ -22,6 +23,8 @@ void enableIfAny(Component* component, bool isEnabled) {
 void releaseControl(QdCurPlaeyr& player) {
     if (player.ChFPC) {
         player.ChFPC->setEnabled(false);
+        // The camera leaves the builder, and must not be lifted to the builder's eyes when it starts.
+        enableIfAny(player.object().getBelow<PlayeHeight>(Search::IncludeInactive), false);
         player.setEnabled(false);
         player.object().setActive(false);
     }

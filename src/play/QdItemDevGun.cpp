@@ -131,12 +131,17 @@ std::string QdItemDevGun::GetUseInfo() const {
     return QdLocale::format(IDsInfo::INF_DEV_GUN, CurNumShell, MaxNumShell, CurNumShellInMagazine, NumShellInMagazine);
 }
 
-void QdItemDevGun::setAim() {
-    if (!BulletStart || !isAimMarkWanted()) return;
+Vec3 QdItemDevGun::findAimPoint() const {
+    if (!BulletStart) return aimPos;
     const Ray fromMuzzle{BulletStart->position(), BulletStart->forward()};
     const SceneObject* own = PlayerObj ? PlayerObj.get() : &object();
     const std::optional<RayHit> hit = Physics::castRay(fromMuzzle, Physics::unlimited, {.ignoring = own});
-    aimPos = hit ? hit->point : fromMuzzle.at(ForceDistans);
+    return hit ? hit->point : fromMuzzle.at(ForceDistans);
+}
+
+void QdItemDevGun::setAim() {
+    if (!BulletStart || !isAimMarkWanted()) return;
+    aimPos = findAimPoint();
 
     if (!QdMenuManager::me1 || !QdMenuManager::MainFPCCam) return;
     const Vec2 mark = Screen::flipped(Vec2{QdMenuManager::MainFPCCam->worldToScreenPoint(aimPos)});

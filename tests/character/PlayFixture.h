@@ -25,6 +25,7 @@ protected:
     static inline const Vec3 origin{50, 300, 50};
 
     void play(bool byTouch = false) {
+        options.isVerbose = false;
         start();
         QdGlbOptions::isUseMobileJoystick = byTouch;
         Range().play(*driver);
