@@ -14,6 +14,7 @@
 #include "core/QdSceeneSizer.h"
 #include "engine/physics/Fracture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
 #include "engine/scene/Scenes.h"
 #include "engine/terrain/Terrain.h"
 #include "location/QdFile.h"
@@ -58,6 +59,7 @@ void furnishLocation(const std::string& terrainName) {
     QdGlbOptions::Init();
     if (QdGlbOptions::curGameType == QdGlbOptions::QdGameType::None) beginNewLocation(terrainName);
 
+    Environment::current().expectsAction = true;
     const Terrain& terrain = addTerrain(terrainName);
     makeSolid(terrain.object(), Substance::Earth);
     const float viewDistance = 2500 + 2 * terrain.data->size().x;

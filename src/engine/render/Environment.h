@@ -36,6 +36,9 @@ struct Environment {
     Color zenith{0.27f, 0.49f, 0.85f, 1};  // the top of the plain sky
     float shadowDistance = 110;            // metres from the camera; 0: no shadows
     float bounce = 1;                      // scales every lamp's `Light::bounce`
+    /// Has the first frame also prepare for the flashes, smoke and marks of play, so that the first shot does not
+    /// stall.
+    bool expectsAction = false;
 };
 
 }  // namespace taltrove

@@ -59,6 +59,8 @@ struct Material {
 
     void setKeyword(std::string_view keyword, bool isOn);
     bool hasKeyword(std::string_view keyword) const;
+    /// Fainter highlights would not be worth their cost, and are left out.
+    bool isShiny() const { return gloss > 0.3f || metal > 0.1f; }
     bool isBlended() const { return blend == Blend::Alpha || blend == Blend::Additive; }
 };
 

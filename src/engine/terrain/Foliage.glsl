@@ -22,15 +22,17 @@ void main() {
     vec2 sway = wave(vec2(dot(aPosition.xz, vec2(0.09, 0.06)), dot(aPosition.xz, vec2(0.31, -0.47))) - uWind.w * vec2(0.35, 0.8));
     up.xz += vec2(0.8, 0.6) * (sway.x * 0.6 + sway.y * 0.25) * uWaving;
     place += right * (size.x * (aUv.x - 0.5)) + up * (size.y * aUv.y);
-    float sunlight = sunlightAt(place, normal);
-#else
-    float sunlight = 0.8;  // a crown shades itself
 #endif
-    float clarity = clarityAt(range);
-    vColor = vec4(aColor.rgb * sqrt(diffuseAt(place, normal, sunlight)) * clarity, 1.0);
+    emitVertex(place);
+    emitLight(vec3(0.0));
+#ifdef GRASS
+    float sun = sunlight();
+#else
+    float sun = 0.8;  // a crown shades itself
+#endif
+    float clarity = clarityAt(range, uFogShape);
+    vColor = vec4(aColor.rgb * sqrt(diffuseLight(normal, sun)) * clarity, 1.0);
     vHaze = uFogColor.rgb * (1.0 - clarity);
-    vUv = aUv;
-    gl_Position = uToClip * vec4(place, 1.0);
 }
 
 #else

@@ -39,6 +39,7 @@ Forest::Species Forest::study(const Handle<SceneObject>& model) {
 }
 
 void Forest::plant() {
+    if (std::ranges::equal(species, land.treeKinds, {}, &Species::model, &TreeKind::model)) return;
     species.clear();
     for (const TreeKind& kind : land.treeKinds) species.push_back(study(kind.model));
     std::map<std::pair<int, int>, Grove> byPlace;
@@ -56,8 +57,20 @@ void Forest::plant() {
     for (auto& [place, grove] : byPlace) groves.push_back(std::move(grove));
 }
 
+std::vector<const Material*> Forest::materials() {
+    plant();
+    std::vector<const Material*> all;
+    for (const Species& kind : species) {
+        all.push_back(&kind.picture);
+        for (const Part& part : kind.parts)
+            for (const MaterialPtr& material : part.materials)
+                if (material) all.push_back(material.get());
+    }
+    return all;
+}
+
 void Forest::draw(DrawList& list, float meshDistance) {
-    if (!std::ranges::equal(species, land.treeKinds, {}, &Species::model, &TreeKind::model)) plant();
+    plant();
     const Viewer& viewer = list.viewer();
     std::vector<gl::Geometry*> pictures;
     for (std::size_t i = 0; i < species.size() && !viewer.isSun; ++i) pictures.push_back(&list.scratchGeometry());

@@ -12,6 +12,7 @@ public:
     Forest(const TerrainData& land, Vec3 corner);
 
     void draw(DrawList& list, float meshDistance);
+    std::vector<const Material*> materials();
 
 private:
     struct Part {
@@ -33,6 +34,7 @@ private:
     };
 
     static Species study(const Handle<SceneObject>& model);
+    /// Does nothing while the kinds are the same.
     void plant();
     void drawModel(DrawList& list, const Tree& tree) const;
     void addPicture(gl::Geometry& cards, const Tree& tree, const Viewer& viewer) const;

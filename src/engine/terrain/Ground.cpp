@@ -112,8 +112,12 @@ void Ground::packLayers() {
     packedLayers = land.layers;
 }
 
-void Ground::draw(DrawList& list) {
+const Material& Ground::currentMaterial() {
     if (packedLayers != land.layers) packLayers();
+    return material;
+}
+
+void Ground::draw(DrawList& list) {
     std::map<LampSet, std::vector<std::uint32_t>> indicesByLamps;
     gl::Geometry& geometry = list.scratchGeometry();
     vertexOf.clear();
@@ -132,7 +136,7 @@ void Ground::draw(DrawList& list) {
     for (const auto& [lamps, indices] : indicesByLamps) {
         const SubMesh run{geometry.whole().indexCount, std::uint32_t(indices.size())};
         geometry.indices.insert(geometry.indices.end(), indices.begin(), indices.end());
-        list.add({.geometry = &geometry, .run = run, .material = &material, .lamps = lamps},
+        list.add({.geometry = &geometry, .run = run, .material = &currentMaterial(), .lamps = lamps},
                  {toWorld, {corner, corner}});
     }
 }

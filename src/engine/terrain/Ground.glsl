@@ -8,12 +8,26 @@ uniform vec4 uToSlopes;
 uniform mat4 uDarkest;  // a column for each layer
 uniform mat4 uRanges;
 
+varying vec4 vOnMaps;
+
+#ifdef SOFTWARE
+flat varying mat3x4 vDarkest, vRanges;
+#else
+#define vDarkest mat3x4(transpose(uDarkest))
+#define vRanges mat3x4(transpose(uRanges))
+#endif
+
 #ifdef VERTEX
 
 void main() {
-    vPlace = placeOf(aPosition);
-    vUv = aPosition.xz;
-    gl_Position = uToClip * vec4(vPlace, 1.0);
+    emitVertex(placeOf(aPosition));
+    emitLight(vec3(0.0));
+    vUv = aPosition.xz * uTiling;
+    vOnMaps = aPosition.xzxz * vec4(uToWeights.xy, uToSlopes.xy) + vec4(uToWeights.zw, uToSlopes.zw);
+#ifdef SOFTWARE
+    vDarkest = mat3x4(transpose(uDarkest));
+    vRanges = mat3x4(transpose(uRanges));
+#endif
 }
 
 #else
@@ -21,21 +35,18 @@ void main() {
 const float sharperMips = -0.8;  // the ground is mostly seen at a flat angle
 
 void main() {
-    vec2 tiles = vUv * uTiling;
-    tiles += 0.17 * wave(tiles.yx * vec2(0.173, 0.211) + tiles * 0.067);  // bends the rows of repeats
+    vec2 tiles = vUv + 0.17 * wave(vUv.yx * vec2(0.173, 0.211) + vUv * 0.067);  // bends the rows of repeats
     vec4 patterns = texture(uTexture, tiles, sharperMips);
-    vec4 slope = texture(uSlopes, vUv * uToSlopes.xy + uToSlopes.zw) * 2.0 - 1.0;
+    vec4 slope = texture(uSlopes, vOnMaps.zw) * 2.0 - 1.0;
 
     // Where layers meet, the bright parts of each stand out of the other.
-    vec4 weights = texture(uWeights, vUv * uToWeights.xy + uToWeights.zw) * (patterns + 0.25);
+    vec4 weights = texture(uWeights, vOnMaps.xy) * (patterns + 0.25);
     weights *= weights;
-    weights /= dot(weights, vec4(1.0)) + 1e-6;
-    vec3 color = mat4x3(uDarkest) * weights + mat4x3(uRanges) * (weights * patterns);
+    vec3 color = (weights * vDarkest + weights * patterns * vRanges) / (dot(weights, vec4(1.0)) + 1e-6);
     color *= 1.0 + slope.z * 0.16 + slope.w * vec3(0.16, 0.04, -0.04);
 
     vec3 normal = vec3(slope.x, sqrt(max(1.0 - dot(slope.xy, slope.xy), 0.0)), slope.y);
-    vec3 light = diffuseAt(vPlace, normal, sunlightAt(vPlace, vec3(0.0)));
-    fragColor = vec4(mix(uFogColor.rgb, toDisplay(color * color * light), clarityAt(length(vPlace))), 1.0);
+    fragColor = finish(vec4(toDisplay(color * color * diffuseLight(normal, sunlight())), 1.0));
 }
 
 #endif

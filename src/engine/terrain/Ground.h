@@ -13,6 +13,7 @@ public:
     Ground(const TerrainData& land, Vec3 corner);
 
     void draw(DrawList& list);
+    const Material& currentMaterial();
 
 private:
     void packLayers();

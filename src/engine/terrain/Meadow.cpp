@@ -51,7 +51,7 @@ void Meadow::draw(DrawList& list, float reach) {
     const Viewer& viewer = list.viewer();
     if (land.grassKinds.empty() || reach <= 0 || viewer.isOrthographic) return;
     dropStalePatches(viewer, reach);
-    updateMaterials(reach);
+    currentMaterials(reach);
 
     const Vec2 eye(viewer.eye.x - corner.x, viewer.eye.z - corner.z), size(land.size().x, land.size().z);
     const IVec2 first = glm::clamp(eye - reach, Vec2(0), size) / patchEdge;
@@ -97,18 +97,20 @@ void Meadow::dropStalePatches(const Viewer& viewer, float reach) {
     });
 }
 
-void Meadow::updateMaterials(float reach) {
+const std::vector<Material>& Meadow::currentMaterials(float reach) {
     static const Material grass{.blend = Blend::Cutout,
                                 .order = drawnBeforeGround,
                                 .shader = Shader::load("engine/terrain/Foliage.glsl"),
                                 .keywords = {"GRASS"}};
-    materials.resize(kinds.size(), grass);
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        materials[i].texture = kinds[i].texture ? kinds[i].texture : plainBlades();
-        materials[i].properties.set("uTuftSize", kinds[i].size);
+    materials.resize(land.grassKinds.size(), grass);
+    for (std::size_t i = 0; i < materials.size(); ++i) {
+        const GrassKind& kind = land.grassKinds[i];
+        materials[i].texture = kind.texture ? kind.texture : plainBlades();
+        materials[i].properties.set("uTuftSize", kind.size);
         materials[i].properties.set("uGrassDistance", reach);
         materials[i].properties.set("uWaving", land.grassWaving);
     }
+    return materials;
 }
 
 Bounds Meadow::boundsOf(IVec2 index) const {

@@ -14,6 +14,8 @@ public:
     Meadow(const TerrainData& land, Vec3 corner) : land(land), corner(corner) {}
 
     void draw(DrawList& list, float reach);
+    /// One for each kind.
+    const std::vector<Material>& currentMaterials(float reach);
 
 private:
     struct Patch {
@@ -24,7 +26,6 @@ private:
     };
 
     void dropStalePatches(const Viewer& viewer, float reach);
-    void updateMaterials(float reach);
     Bounds boundsOf(IVec2 index) const;
     void sow(Patch& patch, IVec2 index) const;
     void drawPatch(DrawList& list, Patch& patch, float reach);

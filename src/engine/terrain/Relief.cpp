@@ -3,7 +3,7 @@
 namespace taltrove {
 namespace {
 
-constexpr float toleratedPixels = 1.8f;
+constexpr float toleratedPixels = 2.2f;
 /// Even flat ground is cut up near the viewer, down to this size, so that each piece finds its own lamps.
 constexpr float smallestFlatPiece = 10;
 

@@ -62,6 +62,15 @@ Bounds Terrain::bounds() const {
     return Bounds{corner, corner + (data ? data->size() : Vec3(0))}.grown(headroom);
 }
 
+std::vector<const Material*> Terrain::hiddenMaterials() {
+    if (!data) return {};
+    Scenery& parts = scenery.obtain(data, transform().position());
+    std::vector<const Material*> all = parts.forest.materials();
+    all.push_back(&parts.ground.currentMaterial());
+    for (const Material& grass : parts.meadow.currentMaterials(grassDistance)) all.push_back(&grass);
+    return all;
+}
+
 void Terrain::draw(DrawList& list, const Bounds&) {
     if (!data) return;
     Scenery& parts = scenery.obtain(data, transform().position());

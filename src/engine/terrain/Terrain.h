@@ -2,12 +2,13 @@
 
 #include "engine/render/Cached.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/pipeline/Rehearsal.h"
 #include "engine/terrain/TerrainData.h"
 
 namespace taltrove {
 
 /// Shows a piece of land with its grass and trees. Its corner is its object's position; it neither turns nor scales.
-class Terrain : public Renderer {
+class Terrain : public Renderer, public HasHiddenMaterials {
 public:
     /// The terrain enabled last, if it still is.
     static Terrain* active();
@@ -27,6 +28,7 @@ protected:
 private:
     struct Scenery;
 
+    std::vector<const Material*> hiddenMaterials() override;
     void onLateFrame() override;
     void draw(DrawList& list, const Bounds& where) override;
 

@@ -1,9 +1,15 @@
 // Rippling water. The vertices' alpha is how deep it is.
 #include "engine/render/shaders/Lighting.glsl"
 
+varying vec3 vInTime;  // x and z in the world, and the time
+
 #ifdef VERTEX
 
-void main() { emitVertex(placeOf(aPosition)); }
+void main() {
+    emitVertex(placeOf(aPosition));
+    emitLight();
+    vInTime = vec3(vPlace.xz + uEye.xz, uWind.w);
+}
 
 #else
 
@@ -18,17 +24,17 @@ vec2 ripples(vec2 at, float time) {
 void main() {
     float range = length(vPlace);
     vec3 view = vPlace / range;
-    vec2 slope = ripples(vPlace.xz + uEye.xz, uWind.w) / (1.0 + range * 0.03);  // far ripples would only flicker
+    vec2 slope = ripples(vInTime.xy, vInTime.z) / (1.0 + range * 0.03);  // far ripples would only flicker
     vec3 normal = normalize(vec3(slope.x, 1.0, slope.y));
     vec3 mirrored = reflect(view, normal);
     float grazing = 1.0 - abs(dot(view, normal));
     float mirroring = 0.06 + 0.72 * grazing * grazing * grazing * grazing;
-    float glitter = 2.0 / (1.0 + (1.0 - dot(mirrored, uTowardsSun.xyz)) * 900.0);
+    float glitter = 2.0 / (1.0 + (1.0 - dot(mirrored, vTowardsSun)) * 900.0);
 
     // The sky's colours follow the hour only through the light that it gives.
-    vec3 sky = mix(uFogColor.rgb, sqrt(uSkyEnergy.rgb) * vec3(0.8, 1.0, 1.15), saturate(abs(mirrored.y) * 3.0));
-    vec3 body = vColor.rgb * sqrt(diffuseAt(vPlace, normal, 1.0));
-    vec3 color = mix(body, sky, mirroring) + uSunEnergy.rgb * glitter;
+    vec3 sky = mix(vFogColor.rgb, sqrt(vSkyEnergy) * vec3(0.8, 1.0, 1.15), saturate(abs(mirrored.y) * 3.0));
+    vec3 body = vColor.rgb * sqrt(diffuseLight(normal, 1.0));
+    vec3 color = mix(body, sky, mirroring) + vSunEnergy * glitter;
     fragColor = finish(vec4(color, mix(vColor.a, 1.0, mirroring * saturate(vColor.a * 5.0))), range);
 }
 

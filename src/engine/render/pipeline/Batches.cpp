@@ -12,6 +12,8 @@
 namespace taltrove {
 namespace {
 
+constexpr int trianglesPerPortion = 8000;
+
 gl::Object instanceBuffer{gl::Object::Kind::Buffer};
 gl::Object noVertices{gl::Object::Kind::VertexArray};
 
@@ -41,7 +43,8 @@ gl::Program& programFor(const DrawKey& key, bool isForShadows) {
     std::string defines = definesOf(material);
     if (material.texture) defines += "TEXTURED ";
     if (isCutout) defines += "CUTOUT ";
-    if (material.isLit) defines += "LIT ";
+    if (material.isBlended()) defines += "BLENDED ";
+    if (material.isLit) defines += material.isShiny() ? "LIT SHINY " : "LIT ";
     if (key.lamps != 0) defines += "LAMPS ";
     if (key.probe) defines += "PROBE ";
     return gl::Variants::of(material.shader ? *material.shader : *standard, defines);
@@ -57,8 +60,8 @@ void setSurface(GLint location, const DrawKey& key) {
         Vec4(material.mapping != Mapping::Uv, material.mapping == Mapping::WorldBox, material.sway,
              key.probe ? key.probe->intensity : 0),
         Vec4(clamp01(material.gloss), clamp01(material.metal), sharpness, material.translucency),
-        Vec4(energyOf(material.emission), 0),
-        Vec4(material.isBlended(), material.blend != Blend::Additive, material.hasFog, 0),
+        Vec4(energyOf(material.emission), material.blend != Blend::Additive),
+        Vec4(material.hasFog, 0, 0, 0),
     };
     glUniform4fv(location, GLsizei(values.size()), &values[0].x);
 }
@@ -117,9 +120,22 @@ void Batches::draw(const std::vector<Batch>& batches, bool isAtFarEnd) {
     for (const auto& [key, firstInstance, instanceCount] : batches) {
         if (!setProgram(key)) continue;
         setState(key, isAtFarEnd);
-        key.geometry->draw(key.run, instanceBuffer.id(), firstInstance - first, instanceCount);
+        drawInPortions(key, firstInstance - first, instanceCount);
         ++Pass::statistics.draws;
         triangles += int(key.run.indexCount / 3) * instanceCount;
+    }
+}
+
+void Batches::drawInPortions(const DrawKey& key, std::size_t first, int count) {
+    const int triangles = int(key.run.indexCount / 3);
+    const int portion = isSoftware ? trianglesPerPortion / std::max(triangles, 1) + 1 : count;
+    for (int done = 0; done < count; done += portion) {
+        const int instances = std::min(portion, count - done);
+        key.geometry->draw(key.run, instanceBuffer.id(), first + done, instances);
+        waitingTriangles += instances * triangles;
+        if (!isSoftware || waitingTriangles < trianglesPerPortion) continue;
+        glFlush();
+        waitingTriangles = 0;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Graphics.h"
 #include "engine/render/pipeline/DrawList.h"
 
 namespace taltrove {
@@ -17,11 +18,15 @@ public:
 
 private:
     void draw(const std::vector<Batch>& batches, bool isAtFarEnd);
+    /// A software rasteriser sets triangles up on this thread, and its other threads only start on them at a flush.
+    void drawInPortions(const DrawKey& key, std::size_t first, int count);
     void setState(const DrawKey& key, bool isAtFarEnd) const;
     bool setProgram(const DrawKey& key) const;
 
     const DrawList& list;
     DrawList::Sorted sorted;
+    bool isSoftware = Graphics::isSoftware();
+    int waitingTriangles = 0;
 };
 
 void prepareTextures(const Material& material);

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float leastPixelsAcross = 2;
 constexpr float toleratedPixels = 0.7f;  // how far a coarser form's surface may stray
-constexpr float leastGlossForProbe = 0.4f;
 
 std::vector<std::unique_ptr<gl::Geometry>> spareGeometries;
 
@@ -110,8 +109,7 @@ void DrawList::add(DrawKey key, const Placement& placement) {
     } else {
         if (placement.properties && !placement.properties->empty()) key.properties = placement.properties;
         if (!material.isLit) key.lamps = 0;
-        if (material.isLit && eye.seesProbes && std::max(material.gloss, material.metal) >= leastGlossForProbe)
-            key.probe = probeAt(center);
+        if (material.isLit && eye.seesProbes && material.isShiny()) key.probe = probeAt(center);
     }
     const bool isLate = material.isBlended() || material.ignoresDepth;
     (isLate ? blendedItems : solidItems)

@@ -6,7 +6,7 @@
 //     void main() { fragColor = finish(surfaceColor()); }
 //     #endif
 //
-// TEXTURED, CUTOUT and LIT follow from the material, LAMPS and PROBE from where the object stands.
+// TEXTURED, CUTOUT, BLENDED, LIT and SHINY follow from the material, LAMPS and PROBE from where the object stands.
 #include "engine/render/shaders/View.glsl"
 
 uniform vec4 uSurface[6];
@@ -22,20 +22,15 @@ uniform vec4 uSurface[6];
 #define uSharpness uSurface[3].z
 #define uTranslucency uSurface[3].w
 #define uEmission uSurface[4].rgb
-#define uIsBlended uSurface[5].x
-#define uCovers uSurface[5].y
-#define uHasFog uSurface[5].z
-
-#ifdef VERTEX
-#define varying out
-#else
-#define varying in
-#endif
+#define uCovers uSurface[4].w
+#define uHasFog uSurface[5].x
 
 varying vec3 vPlace;  // from the eye, along the world's axes
 varying vec3 vNormal;
 varying vec2 vUv;
 varying vec4 vColor;  // of the material, the renderer and the vertex together
+flat varying vec4 vFogShape;
+flat varying vec4 vFogColor;  // a: 1 if the surface covers what is behind it, 0 if it adds to it
 
 #ifdef VERTEX
 
@@ -67,13 +62,15 @@ void emitVertex(vec3 place) {
     vec3 unscale = inversesqrt(squaredScale);
     vec3 scale = squaredScale * unscale;
     vec3 originAlongAxes = (aRowX.xyz * aRowX.w + aRowY.xyz * aRowY.w + aRowZ.xyz * aRowZ.w) * unscale;
-    vec2 uv = uIsBoxMapped > 0.5 ? aUv * acrossBoxAxis(scale) : aUv;
-    if (uIsWorldMapped > 0.5) uv = acrossBoxAxis(aPosition * scale + originAlongAxes);
+    vec2 uv = mix(aUv, aUv * acrossBoxAxis(scale), uIsBoxMapped);
+    uv = mix(uv, acrossBoxAxis(aPosition * scale + originAlongAxes), uIsWorldMapped);
 
     vPlace = place;
     vNormal = normalize(toWorldAxes(aNormal.xyz * unscale * unscale));
     vUv = uv * uTiling + uOffset;
     vColor = aColor * aTint * uColor;
+    vFogShape = mix(vec4(0.0, 0.0, 0.0, 1.0), uFogShape, uHasFog);
+    vFogColor = vec4(uFogColor.rgb, 1.0) * uCovers;
     gl_Position = uToClip * vec4(place, 1.0);
 }
 
@@ -82,22 +79,27 @@ void emitVertex(vec3 place) {
 uniform sampler2D uTexture;
 out vec4 fragColor;
 
-vec4 surfaceColor() {
-    vec4 color = vColor;
+vec4 surfacePicture() {
+    vec4 picture = vec4(1.0);
 #ifdef TEXTURED
-    color *= texture(uTexture, vUv);
+    picture = texture(uTexture, vUv);
 #endif
 #ifdef CUTOUT
-    if (color.a < 0.5) discard;
+    if (picture.a * vColor.a < 0.5) discard;
 #endif
-    return color;
+    return picture;
 }
+
+vec4 surfaceColor() { return vColor * surfacePicture(); }
 
 // Adds fog to a display colour, and readies it for the material's blending, which expects alpha multiplied in.
 vec4 finish(vec4 color, float range) {
-    float clarity = mix(1.0, clarityAt(range), uHasFog);
-    float alpha = mix(1.0, saturate(color.a), uIsBlended);
-    return vec4(mix(uFogColor.rgb * uCovers, color.rgb, clarity), uCovers) * alpha;
+    vec3 hazy = mix(vFogColor.rgb, color.rgb, clarityAt(range, vFogShape));
+#ifdef BLENDED
+    return vec4(hazy, vFogColor.a) * saturate(color.a);
+#else
+    return vec4(hazy, 1.0);
+#endif
 }
 
 vec4 finish(vec4 color) { return finish(color, length(vPlace)); }

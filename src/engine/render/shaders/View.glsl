@@ -1,5 +1,14 @@
 // What every shader may know about the picture being drawn. Places are measured from the eye, which keeps them exact
 // far from the world's origin. An "energy" is the square of a display colour: light adds up in energies.
+//
+// Read uniforms in the vertex stage, outside any branch, and hand them on as flat varyings. On a software rasteriser a
+// fragment pays as much for each number that it reads from a uniform as for a dozen multiplications.
+
+#ifdef VERTEX
+#define varying out
+#else
+#define varying in
+#endif
 
 layout(std140) uniform View {
     mat4 uToClip;
@@ -28,18 +37,7 @@ vec2 wave(vec2 phase) {
     return ramp * ramp * (6.0 - 4.0 * ramp) - 1.0;
 }
 
-// The share of a surface that shows through the fog.
-float clarityAt(float range) {
-    return exp2(range * (uFogShape.x + range * uFogShape.y)) * saturate(range * uFogShape.z + uFogShape.w);
-}
-
-vec3 toDisplay(vec3 energy) {
-    vec3 excess = max(energy - 0.7, 0.0);
-    return sqrt(energy - uEye.w * excess * excess / (excess + 0.3));
-}
-
-// The plain sky, as a display colour.
-vec3 skyColor(vec3 direction) {
-    float lowness = 1.0 - saturate(direction.y);
-    return mix(uZenith.rgb, uFogColor.rgb, lowness * lowness * lowness);
+// The share of a surface that shows through fog of that shape.
+float clarityAt(float range, vec4 shape) {
+    return exp2(range * (shape.x + range * shape.y)) * saturate(range * shape.z + shape.w);
 }
