@@ -83,8 +83,10 @@ SceneObject& sampleOf(const MaterialPtr& material) {
                              : isAmong(targetMaterials())     ? kit::box({1, 1, 0.02f}).projected()
                              : isAmong(doorMaterials())       ? kit::box({1, 2, 0.05f}).projected()
                                                               : kit::sphere(0.5f, 32).fitted();
+    const kit::Model seenThrough =
+        material->isBlended() ? kit::sphere(0.35f, 24).at(0, 0, 0.5f).paint(kit::paints::china) : kit::Model();
     const std::string path = "Samples/" + material->name;
-    Templates::define(path, [sample = shape.paint(material)](SceneObject& root) { show(root, sample); });
+    Templates::define(path, [sample = shape.paint(material) + seenThrough](SceneObject& root) { show(root, sample); });
     return *Templates::load(path);
 }
 

@@ -11,14 +11,14 @@ namespace taltrove::kit {
 namespace {
 
 Color scuffs(Vec2 uv) {
-    const float stains = smoothProgress(0.5f, 0.85f, clouds(uv, {5, 3}, 4, 1));
-    return Color::grey(0.98f - 0.13f * stains - 0.035f * noise(uv, {48, 4}, 2));
+    const float stains = progress(0.35f, 0.9f, clouds(uv, {6, 3}, 4, 1));
+    return Color::grey(0.99f - 0.085f * stains - 0.035f * noise(uv, {48, 4}, 2));
 }
 
 Color woodGrain(Vec2 uv) {
-    const float rings = glm::fract(uv.x * 9 + 2.6f * clouds(uv, {4, 2}, 2, 3));
+    const float rings = glm::fract(uv.x * 11 + 2 * clouds(uv, {5, 1}, 2, 3));
     const float lateWood = smoothProgress(0.3f, 0.9f, rings) * smoothProgress(1, 0.9f, rings);
-    const float depth = 0.5f * lateWood + 0.4f * noise(uv, {64, 3}, 4) + 0.3f * noise(uv, {5, 1}, 5);
+    const float depth = 0.36f * lateWood + 0.4f * noise(uv, {64, 3}, 4) + 0.3f * noise(uv, {5, 1}, 5);
     return blend(colors::white, Color::hex(0xcdbba8), depth);
 }
 

@@ -27,12 +27,12 @@ MaterialPtr makeColour(const Colour& colour) {
 }
 
 Color rustAt(Vec2 uv) {
-    const float decay = clouds(uv, {5, 3}, 4, 1), pits = noise(uv, {70, 70}, 2);
-    const auto dent = [](Vec2 at) { return std::abs(clouds(at, {4, 9}, 2, 3) - 0.5f); };
+    const float decay = clouds(uv, {9, 6}, 4, 1), pits = noise(uv, {70, 70}, 2);
+    const auto dent = [](Vec2 at) { return std::abs(clouds(at, {6, 7}, 2, 3) - 0.5f); };
     const float wrinkles = std::clamp(9 * (dent(uv) - dent(uv + Vec2(0, 0.006f))), -0.2f, 0.2f);
     const Color rust =
         blend(Color::hex(0xb4642c), Color::hex(0x562e1e), progress(0.45f, 0.75f, decay) + 0.3f * pits - 0.1f);
-    return blend(Color::hex(0x66807a), rust, smoothProgress(0.42f, 0.47f, decay + 0.07f * pits)).shaded(1 + wrinkles);
+    return blend(Color::hex(0x66807a), rust, smoothProgress(0.48f, 0.54f, decay + 0.07f * pits)).shaded(1 + wrinkles);
 }
 
 struct Planking {
@@ -67,7 +67,7 @@ struct AppleSkin {
 constexpr AppleSkin appleSkins[] = {{"Aple1_Grean", 0xc8dc58, 0x6cae28}, {"Aple1_Red", 0xf0b040, 0xc41c1c}};
 
 Color appleSkinAt(const AppleSkin& skin, Vec2 uv) {
-    const float ripeness = 0.25f + 0.6f * noise(uv, {3, 2}) + 0.55f * noise(uv, {40, 3}, 1);
+    const float ripeness = 0.42f + 0.55f * noise(uv, {3, 2}) + 0.3f * noise(uv, {48, 5}, 1);
     return blend(Color::hex(skin.ground), Color::hex(skin.blush), ripeness)
         .shaded(1 + 0.25f * progress(0.88f, 1, noise(uv, {60, 40}, 2)));
 }

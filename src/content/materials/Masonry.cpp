@@ -56,7 +56,7 @@ struct Plaster {
 constexpr Plaster plasters[] = {
     {"QdiMatBrickDuab01", 0xeee6d2, 0.3f, 0},
     {"QdiMatBrickDuab04", 0xe2b468, 0.6f, 0},
-    {"QdiMatBrickDuab05", 0xe0d8c6, 0.6f, 0.36f},
+    {"QdiMatBrickDuab05", 0xe0d8c6, 0.6f, 0.43f},
     {"QdiMatBrickDuab07", 0xa4bcc8, 0.4f, 0.25f},
     {"QdiMatBrickDuab08", 0xa9a7a2, 1.0f, 0},
 };

@@ -58,7 +58,8 @@ float swirled(const Patch& tile, Vec2 uv) {
 }
 
 float veined(const Patch& tile, Vec2 uv) {
-    return 1 - 0.2f * tile.id - 0.7f * smoothProgress(0.035f, 0, std::abs(clouds(uv + tile.id, {3, 3}, 4) - 0.5f));
+    const float vein = std::abs(2 * glm::fract(3 * (uv.x + uv.y) + 2.2f * clouds(uv + tile.id, {4, 4}, 4)) - 1);
+    return 1 - 0.12f * tile.id - 0.55f * vein * vein * vein * vein * noise(uv, {5, 5});
 }
 
 float inside(float distance) {

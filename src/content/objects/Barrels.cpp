@@ -34,7 +34,7 @@ Model steelDrum() {
 void makeColouredDrum(SceneObject& root) {
     std::vector<MaterialPtr> materials = colourMaterials();
     materials.push_back(material("QdiMatBarrelDistr"));
-    makePlaceable(root, steelDrum(), {.materials = materials, .mass = 18});
+    makePlaceable(root, steelDrum(), {.materials = materials});
     makeSolid(root, Substance::Metal);
 }
 

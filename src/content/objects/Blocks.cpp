@@ -102,7 +102,11 @@ MaterialPtr packedSand() {
 }
 
 void makeSandCube(SceneObject& root) {
-    makePlaceable(root, box(Vec3(1), 0.025f).fitted().paint(packedSand()));
+    const Model cube = box(Vec3(1), 0.025f).edited([](Model::Vertex& vertex) {  // with its layers level on every side
+        const Vec3 at = vertex.position + 0.5f;
+        vertex.uv = {vertex.normal.x != 0 ? at.z : at.x, vertex.normal.y != 0 ? at.z : at.y};
+    });
+    makePlaceable(root, cube.paint(packedSand()));
     makeSnapping(root);
     makeSolid(root, Substance::Earth);
 }

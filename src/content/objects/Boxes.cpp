@@ -181,10 +181,10 @@ Model boardStack() {
     for (int layer = 0; layer < 4; ++layer)
         for (int i = 0; i < (layer < 3 ? 3 : 2); ++i)
             stack += box({2, 0.026f, 0.15f})
-                         .turnedY(dice.within(layer < 3 ? 1 : 4))
-                         .on(dice.within(0.1f), 0.06f + 0.029f * float(layer), 0.17f * float(i - 1))
-                         .shaded([tone = dice.between(0.78f, 1.02f)](Vec3) { return tone; });
-    return stack.paint(pine) + box({0.08f, 0.06f, 0.62f}).on(0.62f, 0, 0).pairedX().paint(walnut);
+                         .turnedY(dice.within(layer < 3 ? 1 : 7))
+                         .on(dice.within(0.18f), 0.06f + 0.036f * float(layer), 0.19f * float(i - 1))
+                         .shaded([tone = dice.between(0.85f, 1.02f) - 0.07f * float(3 - layer)](Vec3) { return tone; });
+    return stack.paint(pine) + box({0.08f, 0.06f, 0.7f}).on(0.62f, 0, 0).pairedX().paint(walnut);
 }
 
 /// A plastic tank in a steel cage on a pallet.

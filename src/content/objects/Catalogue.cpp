@@ -3,10 +3,12 @@
 #include <map>
 
 #include "content/kit/Icons.h"
+#include "engine/render/Light.h"
 #include "engine/render/Portrait.h"
 #include "engine/render/Renderer.h"
 #include "location/QdItem.h"
 #include "location/QdItems.h"
+#include "play/QdItemDisruption.h"
 
 namespace taltrove::content {
 namespace {
@@ -101,6 +103,8 @@ Portrait Catalogue::portraitFor(const SceneObject& object) {
     const Vec3 size = bounds.size();
     Portrait portrait;
     if (size.y < 0.3f * std::min(size.x, size.z)) portrait.pitch = 42;
+    if (object.get<QdItemDisruption>()) portrait.yaw = -14;
+    if (object.getBelow<Light>(Search::IncludeInactive)) portrait.pitch = -4;
     if (size.z > 2 * size.x) portrait.yaw = -70;
     return portrait;
 }

@@ -1,4 +1,4 @@
-// Spruces, the pine and the palm: trees whose boughs are single arching leaves.
+// Spruces and the palm: trees whose boughs are single arching leaves.
 
 #include "content/objects/Foliage.h"
 
@@ -9,7 +9,7 @@ using namespace kit;
 
 struct Conifer {
     const char* key;
-    const char* collection;
+
     float height;
     float bareTrunk;  ///< height of the lowest boughs
     float reach;      ///< length of the lowest boughs
@@ -20,29 +20,27 @@ struct Conifer {
 
 // clang-format off
 constexpr Conifer conifers[] = {
-    {"QdSpruce1", "QdSpruce1Col", 10,   1.7f, 3.0f, -14, 11, 0x3c7844, 0x60483a},
-    {"QdSpruce2", "QdSpruce1Col", 3.6f, 0.7f, 1.4f, -8,  7,  0x549448, 0x70543c},
-    {"QdSpruce3", "QdSpruce1Col", 7,    1.2f, 2.2f, -12, 10, 0x60949c, 0x5c4c44},
-    {"QdiTree5",  "",             12,   6.6f, 3.1f, 24,  6,  0x4c8448, 0xb07448},
-};
+    {"QdSpruce1",  10,   1.9f, 3.2f, -20, 12, 0x3c7844, 0x60483a},
+    {"QdSpruce2",  3.6f, 0.8f, 1.45f, -16, 8,  0x549448, 0x70543c},
+    {"QdSpruce3",  7,    1.4f, 2.3f, -18, 11, 0x5c9094, 0x5c4c44},
+    };
 // clang-format on
 
 float trunkRadiusOf(const Conifer& tree) {
     return 0.02f * tree.height;
 }
 
-Model boughsOf(const Conifer& tree, int perTier, bool isNear) {
-    const bool isPine = tree.pitch > 0;
+Model boughsOf(const Conifer& tree, int perTier) {
     Dice dice(tree.tiers);
     Model boughs;
     for (int tier = 0; tier < tree.tiers; ++tier) {
-        const float rise = 1 - std::pow(1 - float(tier) / float(tree.tiers), 1.1f);
+        const float rise = 1 - std::pow(1 - float(tier) / float(tree.tiers), 1.3f);
         const float height = glm::mix(tree.bareTrunk, tree.height, rise);
-        const float reach = tree.reach * (isPine ? std::sqrt(1.02f - rise * rise) - 0.15f : 1.06f - rise);
+        const float reach = tree.reach * (0.1f + std::pow(1 - rise, 0.82f));
         for (int i = 0; i < perTier; ++i) {
             const float length = reach * dice.between(0.85f, 1.1f);
             const ArchingLeaf bough{
-                length, length * 5.6f / float(perTier), tree.pitch + dice.within(7), 22, isNear ? 2 : 1, -0.22f};
+                length, length * 5.8f / float(perTier), tree.pitch - 16 * rise + dice.within(8), 22, 1, -0.24f};
             boughs += bough.model()
                           .edited([&](Model::Vertex& vertex) {
                               vertex.normal = glm::normalize(vertex.normal + 0.7f * axis::forward);
@@ -57,13 +55,13 @@ Model boughsOf(const Conifer& tree, int perTier, bool isNear) {
 }
 
 Model coniferForm(const Conifer& tree, bool isNear) {
-    const float tipHeight = 0.13f * tree.height;
+    const float tipHeight = 0.11f * tree.height;
     const Model tip =
-        card({0.55f * tipHeight, tipHeight}).on(0, tree.height - 0.9f * tipHeight, 0).edited([](Model::Vertex& vertex) {
+        card({0.45f * tipHeight, tipHeight}).on(0, tree.height - 0.6f * tipHeight, 0).edited([](Model::Vertex& vertex) {
             vertex.normal = axis::up;
         });
     const Model trunk = taperedTube({{0, 0, 0}, {0, tree.height * 0.96f, 0}}, trunkRadiusOf(tree), 0, isNear ? 7 : 4);
-    return boughsOf(tree, isNear ? 7 : 4, isNear) +
+    return boughsOf(tree, isNear ? 7 : 4) +
            (tip + tip.turnedY(90)).paint(leafMaterial(Leafage::Needles), Color::hex(tree.needles)) +
            trunk.paint(wood(tree.bark));
 }
@@ -98,7 +96,7 @@ Model palmForm(bool isNear) {
 
 void defineEvergreens() {
     for (const Conifer& tree : conifers) {
-        Catalogue::add({Qd_CategoryType::Tree, tree.key, tree.collection, [&tree](SceneObject& root) {
+        Catalogue::add({Qd_CategoryType::Tree, tree.key, "QdSpruce1Col", [&tree](SceneObject& root) {
                             makePlant(root, {coniferForm(tree, true), coniferForm(tree, false)}, trunkRadiusOf(tree));
                         }});
     }

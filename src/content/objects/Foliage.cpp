@@ -29,7 +29,7 @@ Color variedGreen(std::uint32_t color, Dice& dice) {
 }
 
 void makePlant(SceneObject& root, const PlantForms& forms, float trunkRadius) {
-    constexpr float farPerMetre = 6, nearest = 12;
+    constexpr float farPerMetre = 3, nearest = 12;
     const Bounds bounds = forms.near.bounds();
     Placing placing;
     if (trunkRadius > 0) {

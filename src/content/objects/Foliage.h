@@ -6,7 +6,7 @@
 namespace taltrove::content {
 
 /// A pale cut-out picture, which a plant's vertices colour. Those that have a stalk have it at the bottom.
-enum class Leafage { Oval, Maple, Fine, Twigs, Strands, Needles, Frond, Fern, Burdock, Blade };
+enum class Leafage { Oval, Maple, Fine, Tufts, Twigs, Strands, Needles, Frond, Fern, Burdock, Blade };
 
 MaterialPtr leafMaterial(Leafage leafage);
 

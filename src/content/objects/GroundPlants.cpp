@@ -67,7 +67,7 @@ Model leavesOf(const GroundPlant& plant, int segments) {
             plant.leafLength * (1 - (isBurdock && plant.stem > 0 ? 0.62f : 0.3f) * youth) * dice.between(0.9f, 1.1f);
         const ArchingLeaf leaf{.length = length,
                                .width = length * plant.habit.leafWidth * (plant.isDry ? 0.8f : 1),
-                               .pitch = plant.habit.droop / 2 + 8 + 34 * youth + dice.within(5),
+                               .pitch = plant.habit.droop / 2 + (isFern ? 14 : 8) + 34 * youth + dice.within(5),
                                .droop = plant.habit.droop + (plant.isDry ? 12 + 50 * youth : 0),
                                .segments = segments,
                                .fold = segments < 3            ? 0

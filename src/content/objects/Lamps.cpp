@@ -111,13 +111,10 @@ Model pendant() {
 }
 
 Model stripLight() {
-    const Model hood =
-        extrusion({{-0.13f, 0.03f}, {-0.06f, 0.06f}, {0.06f, 0.06f}, {0.13f, 0.03f}, {0.07f, 0.12f}, {-0.07f, 0.12f}},
-                  1.25f)
-            .turnedY(90);
-    const Model sockets = box({0.03f, 0.07f, 0.15f}).on(0.6f, 0, 0).pairedX();
+    const Model hood = extrusion({{-0.11f, 0.07f}, {0.11f, 0.07f}, {0.07f, 0.12f}, {-0.07f, 0.12f}}, 1.25f).turnedY(90);
+    const Model sockets = box({0.03f, 0.08f, 0.15f}).on(0.6f, 0, 0).pairedX();
     return rod({-0.59f, 0.022f, 0.045f}, {0.59f, 0.022f, 0.045f}, 0.022f, 6).pairedZ().paint(coldShade) +
-           hood.paint(gloss(0xa4acb4)) +
+           hood.paint(gloss(0x58626e)) +
            (sockets + suspension(0.12f, 0.4f, 0.005f).at(0.42f, 0, 0).pairedX()).paint(fitting);
 }
 

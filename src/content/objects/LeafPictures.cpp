@@ -26,6 +26,12 @@ Outline mapleLeaf() {
         {{0, 0.12f}, {0.4f, 0.08f}, {0.3f, 0.28f}, {0.55f, 0.62f}, {0.18f, 0.56f}, {0.2f, 0.76f}, {0, 1}});
 }
 
+Outline needleTuft() {
+    Outline fan{{0, 0}};
+    for (int i = 0; i <= 14; ++i) fan.push_back(polar(i % 2 ? 0.3f : 1, 34 + 8 * float(i)));
+    return fan;
+}
+
 /// A round mass of leaves that point outwards, darker ones behind.
 void drawClump(Canvas& canvas, const Outline& leaf, int count, float size) {
     Dice dice(count);
@@ -42,7 +48,7 @@ void drawClump(Canvas& canvas, const Outline& leaf, int count, float size) {
 
 void drawTwig(Canvas& canvas, Vec2 from, float angle, float length, int forks, Dice& dice) {
     const Vec2 to = from + polar(length, angle);
-    canvas.line({from, to}, 0.008f + 0.003f * float(forks), colors::white);
+    canvas.line({from, to}, 0.012f + 0.004f * float(forks), colors::white);
     if (forks == 0) return;
     for (const float side : {-1.f, 1.f})
         drawTwig(canvas, to, angle + side * dice.between(12, 38), length * dice.between(0.65f, 0.8f), forks - 1, dice);
@@ -50,7 +56,7 @@ void drawTwig(Canvas& canvas, Vec2 from, float angle, float length, int forks, D
 
 void drawTwigs(Canvas& canvas) {
     Dice dice(3);
-    drawTwig(canvas, {0.5f, 0}, 90, 0.27f, 5, dice);
+    drawTwig(canvas, {0.5f, 0}, 90, 0.29f, 4, dice);
 }
 
 void drawStrands(Canvas& canvas) {
@@ -69,7 +75,7 @@ void drawPinnate(Canvas& canvas, const Outline& leaflet, int pairs, float sweep,
     for (int pair = pairs - 1; pair >= 0; --pair) {
         const float height = float(pair) / float(pairs);
         for (const float side : {-1.f, 1.f})
-            canvas.fill(laid(leaflet, {0.5f, 0.1f + 0.8f * height},
+            canvas.fill(laid(leaflet, {0.5f, 0.08f + 0.86f * height},
                              polar(reach(height), 90 + side * sweep * (1 - 0.4f * height * height))),
                         Color::grey(0.88f + dice.within(0.1f)));
     }
@@ -87,8 +93,7 @@ Outline toothedLeaflet(float halfWidth, int teeth) {
 }
 
 void drawNeedles(Canvas& canvas) {
-    drawPinnate(canvas, toothedLeaflet(0.2f, 7), 11, 52,
-                [](float height) { return 0.12f + 0.48f * std::sin(pi * (0.25f + 0.75f * height)); });
+    drawPinnate(canvas, toothedLeaflet(0.2f, 7), 9, 56, [](float height) { return 0.58f - 0.44f * height; });
 }
 
 void drawFrond(Canvas& canvas) {
@@ -142,6 +147,7 @@ constexpr LeafPicture pictures[] = {
     {"Oval", [](Canvas& canvas) { drawClump(canvas, ovalLeaf(0.3f), 150, 0.13f); }, treeSway},
     {"Maple", [](Canvas& canvas) { drawClump(canvas, mapleLeaf(), 90, 0.15f); }, treeSway},
     {"Fine", [](Canvas& canvas) { drawClump(canvas, ovalLeaf(0.34f), 260, 0.08f); }, treeSway},
+    {"Tufts", [](Canvas& canvas) { drawClump(canvas, needleTuft(), 70, 0.17f); }, treeSway},
     {"Twigs", drawTwigs, 0},
     {"Strands", drawStrands, treeSway},
     {"Needles", drawNeedles, treeSway},

@@ -35,7 +35,10 @@ Model tarpaulin() {
         const float ridge = 1 - std::abs(2 * noise(Vec3(3.5f * u + 2 * v, 2 * v, 0)) - 1);
         return 0.11f * ridge * ridge * ridge;
     });
-    return clearOfGround(sheet.faceted().paint(canvasSheet));
+    return clearOfGround(
+        sheet.faceted()
+            .edited([](Model::Vertex& vertex) { vertex.color = Color::grey(0.88f + 0.4f * vertex.normal.x); })
+            .paint(canvasSheet));
 }
 
 Model flattenedCarton() {

@@ -19,7 +19,11 @@ Model corrugated(Vec2 size, int ribs) {
                    })
         .fitted({0, 0, size.x, size.y})
         .faceted()
-        .twoSided();
+        .twoSided()
+        .edited([](Model::Vertex& vertex) {
+            const bool isFlank = std::abs(vertex.normal.x) > 0.1f, isGroove = vertex.position.z * vertex.normal.z < 0;
+            vertex.color = Color::grey(isGroove ? (isFlank ? 0.68f : 0.84f) : 1);
+        });
 }
 
 Model framed(const Model& sheet, Paint frame) {

@@ -9,7 +9,7 @@ using namespace kit;
 using namespace kit::paints;
 
 constexpr float storey = 3;
-constexpr Paint primer = worn(0x9c4434), galvanised = worn(0x9ca4ac);
+constexpr Paint primer = worn(0x9c4434), girderBlue = worn(0x3c68a8);
 
 Model boltedPlate(float side) {
     return box({side, 0.025f, side}) +
@@ -37,7 +37,7 @@ Model truss(float length) {
 
 Model post(float length) {
     return (box({0.12f, length - 0.05f, 0.12f}, 0.012f) + boltedPlate(0.25f).on(0, -length / 2, 0).pairedY())
-        .paint(worn(0x56606c));
+        .paint(worn(0x3e4650));
 }
 
 Model railing() {
@@ -69,7 +69,7 @@ Model duct() {
 constexpr Prop structures[] = {
     {"IronColon", column, Substance::Metal},
     {"IronScaffolding", [] { return truss(storey).paint(safetyYellow); }, Substance::Metal, Collision::Exact},
-    {"IronScaffoldingHorizontal", [] { return truss(4).turnedZ(90).paint(galvanised); }, Substance::Metal},
+    {"IronScaffoldingHorizontal", [] { return truss(4).turnedZ(90).paint(girderBlue); }, Substance::Metal},
     {"MetalBorder", [] { return post(storey); }, Substance::Metal},
     {"MetalBorderHorizontal", [] { return post(2).turnedZ(90); }, Substance::Metal},
     {"GroundMetalBorder", railing, Substance::Metal, Collision::Exact},

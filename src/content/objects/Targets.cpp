@@ -55,8 +55,10 @@ Model facetBand(int count, Vec2 lower, Vec2 upper, float turn) {
 }
 
 /// A brilliant, standing on its point.
-Model brilliant(int count) {
-    const Outline rings{{0, 0}, {0.075f, 0.075f}, {0.16f, 0.15f}, {0.135f, 0.185f}, {0.095f, 0.215f}, {0, 0.215f}};
+Model brilliant(int count, float tableRadius) {
+    const Outline rings{
+        {0, 0},     {0.075f, 0.075f}, {0.16f, 0.15f}, {0.08f + 0.58f * tableRadius, 0.185f}, {tableRadius, 0.215f},
+        {0, 0.215f}};
     Model gem;
     for (std::size_t i = 1; i < rings.size(); ++i)
         gem += facetBand(count, rings[i - 1], rings[i], 180 * float(i) / float(count));
@@ -64,12 +66,12 @@ Model brilliant(int count) {
 }
 
 Model trillion() {
-    return brilliant(9)
+    return brilliant(9, 0.06f)
         .warped([](Vec3 point) {
             const float swell = 1 + 0.2f * std::cos(3 * std::atan2(point.x, point.z));
             return point * Vec3(swell, 0.8f, swell);
         })
-        .turnedX(-62);
+        .turnedX(-75);
 }
 
 Model pointedStar() {
@@ -88,7 +90,7 @@ struct Gem {
 
 constexpr Gem gems[] = {
     {"Diamond1", trillion, metallicRed},
-    {"Diamond2", [] { return brilliant(10); }, metallicBlue},
+    {"Diamond2", [] { return brilliant(10, 0.095f); }, metallicBlue},
     {"Oktaider1",
      [] {
          return lathe({{0, 0}, {0.15f, 0.15f}, {0, 0.3f}}, 4);
@@ -99,7 +101,7 @@ constexpr Gem gems[] = {
 
 void makeGem(SceneObject& root, const Gem& gem) {
     const Model sparkling = gem.cut().faceted().centred().on(0, 0, 0).edited([](Model::Vertex& vertex) {
-        vertex.color = Color::grey(0.72f + 0.28f * hash(int(vertex.normal.x * 20), int(vertex.normal.y * 20)));
+        vertex.color = Color::grey(0.66f + 0.4f * hash(int(vertex.normal.x * 20), int(vertex.normal.y * 20)));
     });
     makePlaceable(root, sparkling, {.materials = colourMaterials(), .firstMaterial = gem.material}).MaxScale = 4;
     makeBurstingTarget(root, Substance::Glass);

@@ -1,0 +1,58 @@
+// What it costs to use something for the first time. That happens once in a process, so each benchmark runs once, and
+// reports its slowest case as its time and label. Run them alone: what other benchmarks have built is free here.
+
+#include "content/objects/Catalogue.h"
+
+#include <chrono>
+
+#include "bench/Bench.h"
+#include "content/materials/Materials.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+namespace taltrove::bench {
+namespace {
+
+using content::Catalogue;
+
+void timeSlowest(benchmark::State& state, const std::vector<std::string>& names, void (*use)(const std::string&)) {
+    for (auto _ : state) {
+        double slowest = 0, total = 0;
+        for (const std::string& name : names) {
+            const auto start = std::chrono::steady_clock::now();
+            use(name);
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (seconds > slowest) state.SetLabel("slowest: " + name);
+            slowest = std::max(slowest, seconds);
+            total += seconds;
+        }
+        state.SetIterationTime(slowest);
+        state.counters["mean ms"] = 1000 * total / double(names.size());
+    }
+}
+
+void paint(const MaterialPtr& material) {
+    if (material && material->texture) benchmark::DoNotOptimize(material->texture->bitmap().width);
+}
+
+/// Building the template and painting its textures.
+void firstUseOfAnObject(benchmark::State& state) {
+    game();
+    timeSlowest(state, Catalogue::objectKeys(), [](const std::string& key) {
+        for (const Renderer* renderer :
+             Templates::load(Catalogue::pathOf(key))->getAllBelow<Renderer>(Search::IncludeInactive))
+            std::ranges::for_each(renderer->materials, paint);
+    });
+}
+
+void firstUseOfAMaterial(benchmark::State& state) {
+    game();
+    timeSlowest(state, content::materialNames(), [](const std::string& name) { paint(content::material(name)); });
+}
+
+BENCHMARK(firstUseOfAnObject)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(firstUseOfAMaterial)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+}  // namespace
+}  // namespace taltrove::bench
