@@ -64,5 +64,16 @@ void makeFixedTerrain(benchmark::State& state) {
 }
 TALTROVE_BENCHMARK(makeFixedTerrain)->DenseRange(0, 3);
 
+/// What the builder of a new location sees first.
+void drawEmptyLocation(benchmark::State& state) {
+    openScene();
+    QdGlbOptions::curGameType = QdGlbOptions::QdGameType::None;
+    Scenes::load(QdTerrainIO::TerrainList[state.range()]);
+    game().settle();
+    state.SetLabel(Scenes::activeName());
+    timeFrames(state, Engine::Draw::Yes);
+}
+TALTROVE_BENCHMARK(drawEmptyLocation)->DenseRange(0, QdTerrainIO::terrainCount - 1);
+
 }  // namespace
 }  // namespace taltrove::bench

@@ -36,7 +36,7 @@ float mountainRing(Vec2 place, float beyondRim, float scale, int seed) {
     const Vec2 point = warped(place / scale, 90, 10, seed);
     const float away = beyondRim / scale;
     const float foothills = smoothProgress(0, 30, away) * (3 + 17 * ridges(point / 52.f, 3, seed + 2));
-    const float mountains = smoothProgress(14, 210, away) * (20 + 135 * ridges(point / 200.f, 5, seed + 3));
+    const float mountains = smoothProgress(10, 270, away) * (8 + 112 * ridges(point / 290.f, 5, seed + 3));
     return (foothills + mountains) * scale;
 }
 
@@ -68,7 +68,7 @@ float crescentIsland(Vec2 place) {
     const float inland = smoothMax(mainland, islet, 40) + 24 * hills(place / 110.f, 2, 24);
     if (inland < 50) return coast(inland);
     const float downs = smoothProgress(50, 300, inland) * (26 + 30 * hills(point / 260.f, 4, 25));
-    const float heights = smoothProgress(170, 560, inland) * 190 * ridges(point / 520.f, 6, 26);
+    const float heights = smoothProgress(120, 620, inland) * 150 * ridges(point / 760.f, 5, 26);
     return coast(inland) + downs + heights;
 }
 
@@ -85,6 +85,30 @@ float volcanicIsland(Vec2 place) {
     const float cone = 440 * squared(progress(680, 0, fromVent)) * (0.72f + 0.42f * ridges(point / 230.f, 5, 36));
     const float crater = 190 * smoothProgress(150, 30, fromVent);
     return coast(inland) + table + moor + (cone - crater) * smoothProgress(0, 120, inland);
+}
+
+/// Level up to the edge of a square of that size, then wooded hills, then far mountains.
+template <int size>
+float openCountry(Vec2 place) {
+    constexpr float scale = 0.7f + size / 250.f;
+    const float beyondEdge = outside(place, Vec2(size / 2), Vec2(size / 2));
+    return valleyFloor + 0.62f * mountainRing(place, beyondEdge - 14 * scale, scale, size);
+}
+
+template <int size>
+Landscape plain(std::string_view name, int resolution, float surroundings) {
+    return {.name = name,
+            .size = size,
+            .resolution = resolution,
+            .waterLevel = 0,
+            .surroundings = surroundings,
+            .naturalHeight = openCountry<size>,
+            .sites = {{"Plain", Vec2(size / 2), Vec2(size), valleyFloor}},
+            .siteMargin = 1,
+            .woods = {.spacing = 5 + size / 110.f,
+                      .woodSize = 30 + size / 8.f,
+                      .coniferShare = 0.3f,
+                      .treeLine = 50 + size / 5.f}};
 }
 
 /// One cell wider than the site, so that its outermost triangles are level too.
@@ -104,7 +128,7 @@ std::span<const Landscape> landscapes() {
          .naturalHeight = smallValley,
          .sites = {{"Meadow", {50, 39}, {60, 38}, valleyFloor}, {"Range", {34, 50}, {28, 60}, valleyFloor}},
          .siteMargin = 2,
-         .woods = {.spacing = 5.5f, .woodSize = 36, .coniferShare = 0.7f, .treeLine = 75}},
+         .woods = {.spacing = 5, .woodSize = 36, .coniferShare = 0.55f, .treeLine = 52}},
         {.name = "Terrain02",
          .size = 2500,
          .resolution = 513,
@@ -113,7 +137,7 @@ std::span<const Landscape> landscapes() {
          .naturalHeight = crescentIsland,
          .sites = {{"Bay", {1250, 1105}, {180, 130}, lowland}, {"Downs", {760, 930}, {140, 140}, clifftop}},
          .siteMargin = 45,
-         .woods = {.spacing = 11, .woodSize = 170, .coniferShare = 0.1f, .treeLine = 150}},
+         .woods = {.spacing = 9, .woodSize = 170, .coniferShare = -0.15f, .treeLine = 170}},
         {.name = "Terrain03",
          .size = 2500,
          .resolution = 513,
@@ -131,14 +155,24 @@ std::span<const Landscape> landscapes() {
          .naturalHeight = wideValley,
          .sites = {{"Plain", {250, 210}, {200, 160}, valleyFloor}, {"Lakeside", {305, 295}, {80, 36}, valleyFloor}},
          .siteMargin = 8,
-         .woods = {.spacing = 8, .woodSize = 75, .coniferShare = 0.55f, .treeLine = 190}},
+         .woods = {.spacing = 7.5f, .woodSize = 90, .coniferShare = 0.55f, .treeLine = 150}},
     };
     return all;
 }
 
-const Landscape* findLandscape(std::string_view terrainName) {
-    const auto found = std::ranges::find(landscapes(), terrainName, &Landscape::name);
-    return found == landscapes().end() ? nullptr : &*found;
+std::span<const Landscape> plains() {
+    static const Landscape all[] = {
+        plain<500>("Terrain_m3", 513, 2000),
+        plain<800>("Terrain_m2", 513, 3200),
+        plain<1200>("Terrain_m1", 513, 4800),
+        plain<100>("Templ01", 65, 800),
+    };
+    return all;
+}
+
+const Landscape* findLandscape(std::string_view terrainName, std::span<const Landscape> among) {
+    const auto found = std::ranges::find(among, terrainName, &Landscape::name);
+    return found == among.end() ? nullptr : &*found;
 }
 
 float Landscape::heightAt(Vec2 place) const {

@@ -27,7 +27,7 @@ struct Woods {
     float treeLine;      ///< Metres above the water.
 };
 
-/// One of the four fixed terrains. Location files store only their objects, so its shape must never change.
+/// The land of a location scene. Files on a fixed terrain store only their objects, so its shape must never change.
 struct Landscape {
     std::string_view name;
     float size;      ///< Metres along either side.
@@ -49,8 +49,12 @@ struct Landscape {
     const BuildingSite& site(std::string_view siteName) const;
 };
 
+/// The four fixed terrains.
 std::span<const Landscape> landscapes();
-/// Null for a terrain that is not one of the fixed ones.
-const Landscape* findLandscape(std::string_view terrainName);
+/// The country that is seen around the generated terrains and the template yard, which themselves start flat at
+/// height 0. It is lowered until its one site, which stands for the terrain, lies there too.
+std::span<const Landscape> plains();
+/// Null for a terrain that is not among them.
+const Landscape* findLandscape(std::string_view terrainName, std::span<const Landscape> among = landscapes());
 
 }  // namespace taltrove::content

@@ -17,29 +17,6 @@ namespace {
 
 constexpr float horizonDistance = 12'000;  // metres; the haze has closed long before
 
-/// Ground that starts flat: the three generated terrains, as wide as their names tell the player, and the yard in
-/// which templates are built.
-struct Plain {
-    std::string_view name;
-    float size;
-    int resolution;
-};
-
-constexpr Plain plains[] = {
-    {"Terrain_m3", 500, 513},
-    {"Terrain_m2", 800, 513},
-    {"Terrain_m1", 1200, 513},
-    {QdTerrainIO::templateTerrain, 100, 65},
-};
-
-std::shared_ptr<TerrainData> flatGround(const Plain& plain) {
-    auto data = std::make_shared<TerrainData>(Vec3{plain.size, terrainHeight, plain.size}, plain.resolution,
-                                              plain.resolution - 1);
-    data->layers = {ground::grass(), ground::dryGrass(), ground::rock(), ground::snow()};
-    data->grassKinds = ground::tufts();
-    return data;
-}
-
 /// A level sheet from the edges of a square of that size out to the horizon.
 MeshPtr sheetAround(float size, float height) {
     auto mesh = std::make_shared<Mesh>();
@@ -73,18 +50,35 @@ void addFence(SceneObject& scenery, float size) {
     Physics::setLayersCollide(layers::noRays, layers::bullets, false);
 }
 
+std::string resourcePath(const Landscape& land) {
+    return "Terrains/" + std::string(land.name);
+}
+
+void addSurroundings(SceneObject& scenery, const Landscape& land, float height) {
+    const Vec2 corner = surroundingsCorner(land);
+    scenery.addChild("Mountains", {corner.x, height, corner.y}).add<Terrain>().data =
+        Resources::loadOrMake<TerrainData>(resourcePath(land) + "/Surroundings",
+                                           [&land] { return makeSurroundings(land); });
+}
+
 std::shared_ptr<TerrainData> addLandscape(SceneObject& scenery, const Landscape& land) {
-    const std::string path = "Terrains/" + std::string(land.name);
-    const auto data = Resources::loadOrMake<TerrainData>(path, [&land] { return makeTerrainData(land); });
-    addWater(scenery,
-             Resources::loadOrMake<Mesh>(path, [data, &land] { return Water::surface(*data, land.waterLevel); }));
-    if (land.isIsland()) {
+    const auto data = Resources::loadOrMake<TerrainData>(resourcePath(land), [&land] { return makeTerrainData(land); });
+    addWater(scenery, Resources::loadOrMake<Mesh>(resourcePath(land),
+                                                  [data, &land] { return Water::surface(*data, land.waterLevel); }));
+    if (land.isIsland())
         addWater(scenery, sheetAround(land.size, land.waterLevel));
-    } else {
-        const Vec2 corner = surroundingsCorner(land);
-        scenery.addChild("Mountains", {corner.x, 0, corner.y}).add<Terrain>().data =
-            Resources::loadOrMake<TerrainData>(path + "/Surroundings", [&land] { return makeSurroundings(land); });
-    }
+    else
+        addSurroundings(scenery, land, 0);
+    return data;
+}
+
+/// Its ground is made anew for every scene, because generating or loading a location changes it.
+std::shared_ptr<TerrainData> addPlain(SceneObject& scenery, const Landscape& plain) {
+    addSurroundings(scenery, plain, -plain.sites.front().height);
+    auto data = std::make_shared<TerrainData>(Vec3{plain.size, terrainHeight, plain.size}, plain.resolution,
+                                              plain.resolution - 1);
+    data->layers = {ground::grass(), ground::dryGrass(), ground::rock(), ground::snow()};
+    data->grassKinds = ground::tufts();
     return data;
 }
 
@@ -93,7 +87,7 @@ std::shared_ptr<TerrainData> addLandscape(SceneObject& scenery, const Landscape&
 Terrain& addTerrain(const std::string& name) {
     SceneObject& scenery = SceneObject::create("Scenery");
     const Landscape* land = findLandscape(name);
-    const auto data = land ? addLandscape(scenery, *land) : flatGround(*std::ranges::find(plains, name, &Plain::name));
+    const auto data = land ? addLandscape(scenery, *land) : addPlain(scenery, *findLandscape(name, plains()));
     addFence(scenery, data->size().x);
 
     SceneObject& object = SceneObject::create(name);

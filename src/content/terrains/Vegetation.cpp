@@ -40,7 +40,7 @@ float fertility(const Landscape& land, Vec2 place, float altitude, Vec3 normal) 
     const float shore = land.isIsland() ? 3 : lowestShore;
     if (fromSite < clearingRoundSites || altitude < shore || normal.y < steepestGround) return 0;
     const float nearSite = smoothProgress(land.woods.woodSize, 0, fromSite);  // woods frame what is built
-    const float wood = smoothProgress(0.05f, 0.3f, relief::hills(place / land.woods.woodSize, 3, 5) + 0.2f * nearSite);
+    const float wood = smoothProgress(0, 0.2f, relief::hills(place / land.woods.woodSize, 3, 5) + 0.2f * nearSite);
     return std::max(wood * 0.85f, strayChance) *
            smoothProgress(land.woods.treeLine, land.woods.treeLine * 0.6f, altitude);
 }
@@ -59,6 +59,7 @@ void plantWoods(TerrainData& piece, const Landscape& land, Vec2 corner) {
 
     const bool isSurroundings = piece.size().x > land.size;
     const float spacing = land.woods.spacing * (isSurroundings ? 1.25f : 1);
+    const float stature = std::sqrt(land.woods.spacing / 5);  // trees with more room grow taller
     const int rows = int(piece.size().x / spacing);
     Random random(7);
     std::vector<Tree> trees;
@@ -70,7 +71,7 @@ void plantWoods(TerrainData& piece, const Landscape& land, Vec2 corner) {
         const float chance = fertility(land, place, altitude, piece.normalAt(spot.x, spot.y));
         if (!random.chance(chance)) continue;
         trees.push_back({.position = {spot.x, 0, spot.y},
-                         .scale = random.range(0.75f, 1.3f),
+                         .scale = random.range(0.75f, 1.3f) * stature,
                          .yaw = random.range(0, 360),
                          .tint = Color{random.range(0.85f, 1.1f), random.range(0.9f, 1.05f), random.range(0.8f, 1)},
                          .kind = pickSpecies(pickHabit(land.woods, altitude, chance, random), random)});
