@@ -7,6 +7,7 @@
 #include "content/objects/PlayObjects.h"
 #include "content/scenes/LocationScene.h"
 #include "content/scenes/MenuScenes.h"
+#include "content/sky/Sky.h"
 
 namespace taltrove::content {
 
@@ -16,6 +17,7 @@ void defineAll() {
     definePlayObjects();
     defineCharacters();
     defineEditor();
+    defineSky();
     defineLocationScenes();
     defineMenuScenes();
 }

@@ -28,6 +28,7 @@
 #include "play/QdPlayerInfoUI.h"
 #include "play/QdRule.h"
 #include "play/QdTimer.h"
+#include "sky/QdActiveRain.h"
 #include "sky/QdCalendarGUI.h"
 
 namespace taltrove {
@@ -60,6 +61,7 @@ void QdMenuManager::onWake() {
     QdGlbOptions::isGameOver = false;
     QdGlbOptions::currencySumLastAdd = 0;
     calendar = get<QdCalendarGUI>();
+    ActiveRain = get<QdActiveRain>();
     QdEditor = get<QdEditorGUI>();
     if (!CommonSkin) CommonSkin = std::make_shared<GuiSkin>();
 }

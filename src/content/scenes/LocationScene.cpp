@@ -4,7 +4,7 @@
 #include "content/editor/EditorContent.h"
 #include "content/objects/Behaviours.h"
 #include "content/scenes/LocationDialogs.h"
-#include "content/scenes/LocationSky.h"
+#include "content/sky/Sky.h"
 #include "content/scenes/PlayInterface.h"
 #include "content/terrains/Terrains.h"
 #include "core/FrameRate.h"
@@ -63,8 +63,8 @@ void furnishLocation(const std::string& terrainName) {
     const Terrain& terrain = addTerrain(terrainName);
     makeSolid(terrain.object(), Substance::Earth);
     const float viewDistance = 2500 + 2 * terrain.data->size().x;
-    addSky(viewDistance);
     QdMenuManager& controller = addController();
+    addLocationSky(controller.object(), viewDistance);
     addPlayInterface(controller);
     controller.MobileControlCanv = makePlayOverlay();
     makeUseOverlay();

@@ -49,6 +49,10 @@ GroundLayer dryGrass() {
     return layer("DryGrass", 4, Color::hex(0x66712f), Color::hex(0xaaab58), turf);
 }
 
+GroundLayer autumnGrass() {
+    return layer("AutumnGrass", 4, Color::hex(0x6b4f24), Color::hex(0xb98a3c), turf);
+}
+
 GroundLayer sand() {
     return layer("Sand", 4, Color::hex(0xae9769), Color::hex(0xe2d0a2), ripples);
 }

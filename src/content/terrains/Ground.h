@@ -9,6 +9,7 @@ namespace taltrove::content::ground {
 
 GroundLayer grass();
 GroundLayer dryGrass();
+GroundLayer autumnGrass();
 GroundLayer sand();
 GroundLayer rock();
 GroundLayer snow();
