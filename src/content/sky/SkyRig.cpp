@@ -142,7 +142,8 @@ SkyRig SkyRig::build() {
                       skyShapes::cloudHeaps(), cloudOrder);
     rig.clouds->material()->properties.set("_Cover", 0.f);
 
-    if (Terrain* terrain = Scenes::findComponent<Terrain>()) terrain->object().getOrAdd<WindZone>();
+    if (const auto terrains = Scenes::findComponents<Terrain>(); !terrains.empty())
+        terrains.back()->object().add<WindZone>();  // the last one becomes the active one
     return rig;
 }
 

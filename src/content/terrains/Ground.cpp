@@ -35,6 +35,20 @@ float slabs(Vec2 uv) {
     return 0.12f + 0.22f * slab.id + 0.16f * slab.local.y + 0.6f * kit::clouds(uv, {12, 12}, 4, 13) - 0.4f * crack;
 }
 
+/// The seasons' grass colours are filters: over this they give green in spring, brown in autumn and frost in winter.
+constexpr Color bladeColor{0.53f, 0.86f, 0.95f};
+
+void paintTuft(kit::Canvas& canvas) {
+    kit::Dice dice{7};
+    for (int blade = 0; blade < 24; ++blade) {
+        const float side = dice.within(1), lean = 0.17f * side + dice.within(0.1f);
+        const float root = 0.5f + 0.22f * side, height = 0.5f * dice.between(0.55f, 1) * (1 - 0.4f * side * side);
+        const Vec2 bend{root + 0.3f * lean, 0.55f * height}, half{0.011f, 0};
+        canvas.fill({{root - 0.014f, 0}, bend - half, {root + lean, height}, bend + half, {root + 0.014f, 0}},
+                    bladeColor.shaded(dice.between(0.8f, 1)));
+    }
+}
+
 float drifts(Vec2 uv) {
     return kit::clouds(uv, {5, 8}, 4, 14);
 }
@@ -66,7 +80,15 @@ GroundLayer snow() {
 }
 
 std::vector<GrassKind> tufts() {
-    return {{.size = {0.55f, 0.22f}, .density = 1.2f}};
+    const auto paint = [] {
+        return kit::drawnTexture({128, 64}, bladeColor.withAlpha(0), paintTuft,
+                                 {.repeats = false, .keepsCoverage = true});
+    };
+    return {{.texture = Resources::loadOrMake<Texture>("Ground/Tuft", paint),
+             .healthyColor = {0.84f, 0.7f, 0.2f},
+             .dryColor = {1, 0.78f, 0.25f},
+             .size = {0.55f, 0.22f},
+             .density = 1.2f}};
 }
 
 }  // namespace taltrove::content::ground
