@@ -33,7 +33,7 @@ int Range::put(const std::string& key, Vec3 place, Vec3 euler, Vec3 scale) {
 }
 
 void Range::set(const char* partKey, int number, std::string value) {
-    entries.emplace_back(locationKey::numbered(partKey, number), std::move(value));
+    entries[locationKey::numbered(partKey, number)] = std::move(value);
 }
 
 std::shared_ptr<QdFile> Range::write() const {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/math/Math.h"
 #include "play/QdRule.h"
@@ -33,7 +33,7 @@ public:
     void play(Driver& driver) const;
 
 private:
-    std::vector<std::pair<std::string, std::string>> entries;
+    std::map<std::string, std::string> entries;
     int itemCount = 0;
 };
 
