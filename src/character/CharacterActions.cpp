@@ -214,10 +214,12 @@ void vok_zel_CharecterDo::setWeapon(vok_zel_WeaponsType WType) {
     markBusy();
     curWeaponType = WType;
     ChAtr->isWalk = WType == Stance::NoCombat;
-    if (!ChAtr->isWalk)
+    if (ChAtr->isWalk) {
+        if (Slots) Slots->deSelectSlot();
+        ChType->setZoom(false);
+    } else {
         LastWeaponType = WType;
-    else if (Slots)
-        Slots->deSelectSlot();
+    }
     animator->setBool(parameter::nonCombat, ChAtr->isWalk);
     animator->setInt(parameter::weaponState, static_cast<int>(WType));
 }
@@ -241,7 +243,9 @@ vok_zel_WeaponsType vok_zel_CharecterDo::cvtWeaponType(QdItemUse::TypeWeapon qdW
 
 void vok_zel_CharecterDo::ResetWeapon() {
     curWeaponType = LastWeaponType;
-    if (Slots) Slots->restorLastSelectSlot();
+    if (!Slots) return;
+    Slots->restorLastSelectSlot();
+    if (Slots->getSelectSlot() < 0) Slots->selectSlot(0);  // it has never held a slot, and could otherwise never run
 }
 
 void vok_zel_CharecterDo::DropWeapon() {

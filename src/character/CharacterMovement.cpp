@@ -23,6 +23,10 @@ constexpr float gentlestRiser = 0.6f;  // the upward share of a normal above whi
 constexpr float turnDeadBand = 0.005f;
 constexpr float uprightRate = 50;
 
+Vec3 headingOf(const Transform& body, float quarterTurns) {
+    return turnAbout(axis::up, quarterTurns * 90) * body.forward();
+}
+
 }  // namespace
 
 void vok_zel_CharecterDo::Move(float moveDirect, float MoveSpeed) {
@@ -36,10 +40,9 @@ void vok_zel_CharecterDo::Move(float moveDirect, float MoveSpeed) {
     animator->speed = MoveSpeed;
     animator->setBool(parameter::idling, false);
     animator->setFloat(parameter::moveType, moveDirect);
-    if (isJumping) return;
+    if (!isJumping) animator->hasRootMotion = true;
+    if (!footing->isOnGround()) return footing->lean(headingOf(transform(), moveDirect));
 
-    animator->hasRootMotion = true;
-    if (!footing->isOnGround()) return;
     if (const float lift = getForwardStepY(moveDirect); lift != 0)
         transform().setPosition(curCollider->slide(axis::up * lift).position);
     playSound(ChAtr->isWalk || ChAtr->isCrouch ? vok_zel_AudioIDs::WalkStep : vok_zel_AudioIDs::RunStep);
@@ -48,7 +51,7 @@ void vok_zel_CharecterDo::Move(float moveDirect, float MoveSpeed) {
 float vok_zel_CharecterDo::getForwardStepY(float moveType) const {
     const Vec3 size = curCollider->bounds().size();
     const float radius = std::hypot(size.x, size.z) / 2 + 0.001f;
-    const Vec3 ahead = normalized(turnAbout(axis::up, moveType * 90) * transform().forward());
+    const Vec3 ahead = headingOf(transform(), moveType);
     const Vec3 feet = transform().position();
     const QueryFilter others{.ignoring = &object()};
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Clock.h"
 
 namespace taltrove {
 namespace {
@@ -10,6 +11,7 @@ constexpr SlideLimits limits{.stepHeight = 0.3f, .slopeAngle = 50};
 constexpr float touchingDistance = 0.04f;
 constexpr float longestStepDown = 0.36f;  // a little more than the lift onto a step, which it settles
 constexpr float fastestRise = 0.5f;       // of a body that may still count as standing
+constexpr float leaningSpeed = 1.5f, leaningAcceleration = 12;
 constexpr float pushingForce = 400;
 
 Vec3 level(Vec3 vector) {
@@ -45,6 +47,13 @@ void Footing::hold() {
     if (body && !body->isKinematic()) body->setKinematic(true);
 }
 
+void Footing::lean(Vec3 direction) {
+    if (!body || body->isKinematic()) return;
+    const float lacking = leaningSpeed - dot(body->velocity(), direction);
+    if (lacking > 0)
+        body->setVelocity(body->velocity() + direction * std::min(lacking, leaningAcceleration * Clock::delta()));
+}
+
 void Footing::onRootMotion(Vec3 displacement, float seconds) {
     if (!body || !capsule || !(seconds > 0)) return;
     if (!onGround && isSupported()) {
@@ -66,7 +75,7 @@ void Footing::walk(Vec3 displacement, float seconds) {
     if (!slide.blocked.below) release();
 }
 
-/// Just above the ground the character can still gain way, which gets it onto a ledge that it has jumped up to.
+/// Just above the ground the character already gains way, so that a run goes on through a landing.
 void Footing::steer(Vec3 displacement, float seconds) {
     release();
     if (displacement == Vec3{0}) return;

@@ -23,6 +23,9 @@ public:
     /// Takes the body out of the physics, for someone else to move.
     void hold();
 
+    /// In the air, lets the body drift slowly that way: enough to get over the edge that it has jumped up to.
+    void lean(Vec3 direction);
+
     void onRootMotion(Vec3 displacement, float seconds) override;
 
 private:

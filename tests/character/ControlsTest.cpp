@@ -54,7 +54,8 @@ TEST_F(Controls, AFingerLooksAroundUsesAndClimbs) {
 
     addLadder();
     moveTo({0, 0, 1});
-    driver->tap("MobileJoystickMove");
+    const Vec2 stick = driver->pointOf("MobileJoystickMove");
+    driver->drag(stick, stick, 0);  // the first half of a double tap
     holdStick(0, "MobileJoystickMove", {0, -60});
     driver->wait(0.8f);
     lift(0);

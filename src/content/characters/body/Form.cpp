@@ -5,6 +5,8 @@
 namespace taltrove::content::humanoid {
 namespace {
 
+constexpr float pointedRadius = 0.0045f;  // an end that is narrower than this counts as closed
+
 Vec3 valuesOf(const Form::Section& section) {
     return {section.halfWidth, section.halfDepth, section.z};
 }
@@ -48,6 +50,8 @@ Vec3 Form::onSurface(float angle, float y) const {
 Vec3 Form::point(float angle, float y, float offset) const {
     constexpr float rise = 0.002f, turn = 2;
     if (offset == 0) return onSurface(angle, y);
+    if (const Section section = sectionAt(y); std::max(section.halfWidth, section.halfDepth) < pointedRadius)
+        return relief({x, y, section.z}) + axis::up * (y - bottom() > top() - y ? offset : -offset);
     const float inner = std::clamp(y, bottom() + rise, top() - rise);
     const Vec3 up = onSurface(angle, inner + rise) - onSurface(angle, inner - rise);
     const Vec3 round = onSurface(angle + turn, inner) - onSurface(angle - turn, inner);

@@ -24,10 +24,11 @@ Form armOf(Build build) {
               {1.16f, 0.038f, 0.04f},
               {1.27f, 0.044f, 0.049f},
               {1.36f, 0.049f, 0.052f},
-              {1.43f, 0.053f, 0.056f},
-              {1.47f, 0.038f, 0.043f},
-              {1.487f, 0.003f, 0.003f}},
+              {1.42f, 0.052f, 0.056f},
+              {1.46f, 0.040f, 0.045f},
+              {1.478f, 0.003f, 0.003f}},
              12, 0.036f);
+    arm.relief = [](Vec3 point) { return point + axis::left * (0.022f * smoothProgress(1.36f, 1.5f, point.y)); };
     return arm.swell(limbGirth(build));
 }
 

@@ -11,7 +11,7 @@ HandPose onGun(Vec3 boreFromEye) {
     return {eyeFromAnchor + boreFromEye - boreFromFist, {0, 0, 0}, 1, elbowOut};
 }
 
-const HandPose leftGuard{{-0.17f, 0.015f, 0.40f}, {-32, 18, -35}, 1.2f, elbowDown};
+const HandPose leftGuard{{-0.17f, 0.06f, 0.44f}, {-30, 18, -35}, 1.2f, elbowDown};
 const HandPose leftReady{{-0.22f, -0.24f, 0.26f}, {5, 25, -20}, 0.5f};
 
 ArmsPose moved(ArmsPose pose, Vec3 offset) {
@@ -38,7 +38,7 @@ ArmsPose unarmedHold() {
 }
 
 ArmsPose swordHold() {
-    return {leftReady, {{0.24f, -0.03f, 0.44f}, {14, -12, 6}, 1, elbowDown}, {2, -8, 0}};
+    return {leftReady, {{0.24f, 0.01f, 0.47f}, {14, -12, 6}, 1, elbowDown}, {2, -8, 0}};
 }
 
 ArmsPose bowHold() {
@@ -125,14 +125,19 @@ AnimationClip rifleReloadClip() {
 AnimationClip aimClip(bool armsToo) {
     const float chestShare = armsToo ? 0.28f : 0.12f;
     AnimationClip clip;
-    for (const float time : {0.f, 0.5f, 1.f}) {
+    for (const float time : {0.f, 0.25f, 0.5f, 0.75f, 1.f}) {
         const float pitch = blend(-aimClipPitch, aimClipPitch, time);
         const auto pitchBy = [&](const std::string& target, float share) {
             clip.track(target).rotation.add(time, fromEuler(pitch * share, 0, 0));
         };
         pitchBy(control::gaze, 1);
-        pitchBy(nameOf(Trunk::Chest), chestShare);
-        pitchBy(nameOf(Trunk::Head), 0.7f - chestShare);
+        // Looking down, the left shoulder draws back out of the picture.
+        const Quat chest =
+            fromEuler(pitch * chestShare, 0, 0) * fromEuler(0, armsToo ? -0.3f * std::max(pitch, 0.f) : 0, 0);
+        const Vec3 shoulders = axis::up * (joint::shoulder - joint::chest);
+        clip.track(nameOf(Trunk::Chest)).rotation.add(time, chest);
+        clip.track(control::anchor).position.add(time, chest * shoulders - shoulders);
+        clip.track(nameOf(Trunk::Head)).rotation.add(time, inverse(chest) * fromEuler(pitch * 0.7f, 0, 0));
         if (armsToo) pitchBy(control::arms, 1);
     }
     return clip;

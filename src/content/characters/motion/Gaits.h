@@ -21,8 +21,8 @@ struct Gait {
 };
 
 // clang-format off
-inline constexpr Gait running   {3.2f,  0.93f, 0.28f, 0.30f, 0.915f,  0.028f, 10, 1.40f, 0.20f, 1};
-inline constexpr Gait walking   {1.15f, 1.26f, 0.56f, 0.07f, 0.950f, -0.016f,  3, 1.42f, 0.16f, 0};
+inline constexpr Gait running   {3.2f,  0.93f, 0.28f, 0.30f, 0.930f,  0.028f, 10, 1.41f, 0.20f, 1};
+inline constexpr Gait walking   {1.15f, 1.26f, 0.56f, 0.07f, 0.962f, -0.018f,  3, 1.43f, 0.16f, 0};
 inline constexpr Gait crouching {1.15f, 1.26f, 0.56f, 0.08f, 0.590f, -0.008f, 32, 0.98f, 0.06f, 0.8f};
 // clang-format on
 
