@@ -5,12 +5,13 @@
 #include "editor/QdEditorCategoryItems.h"
 #include "editor/QdEditorItem.h"
 #include "editor/QdEditorItemsListAdapter.h"
+#include "engine/host/Text.h"
 
 namespace taltrove {
 
 void LoadoutScreen::setUp(IDsInfo title) {
     QdGlbOptions::Init();
-    setCaption(TXT_Comment, baseLocationName());
+    setCaption(TXT_Comment, text::replaced(baseLocationName(), "\n", " · "));
     setCaption(TXT_Titile, title);
     setCaption(TXT_isUseSave, IDsUIButton::isUseSaveAvatar);
     TGL_isUseSave->setOn(QdGlbOptions::isUseSaveAvatar);

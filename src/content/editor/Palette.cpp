@@ -83,7 +83,8 @@ void addToolbar(Widget& parent, QdEditorGUI& editor) {
     const auto tool = [&](const char* symbol, std::string caption, Action onClick, kit::Tone tone = {}) -> Button& {
         return kit::withIcon(symbol, kit::button(bar, caption, onClick, tone, {.height = theme::controlHeight}));
     };
-    tool("arrow_back", QdLocale::getGUIButtonString(IDsGUIButton::EditorExit), action(editor, &QdEditorGUI::onExitEditorBtn));
+    tool("arrow_back", QdLocale::getGUIButtonString(IDsGUIButton::EditorExit),
+         action(editor, &QdEditorGUI::onExitEditorBtn));
     kit::spacer(bar).place.height = 1;
 
     editor.RepeatBtn = tool("replay", QdLocale::getUIButtonString(IDsUIButton::REPEAT),
@@ -120,6 +121,8 @@ QdEditorItemsListAdapter& addItemList(Widget& parent, Qd_CategoryType category) 
     QdEditorItemsListAdapter& list = itemGrid(parent);
     for (const QdEditorCategoryItem& offered : addLibrary().CategoryItems)
         if (offered.CategoryType == category) list.EditorItems = offered.EditorItems;
+    // The editor offers the teams' flag among the people, but nobody can play as one.
+    std::erase_if(list.EditorItems->EditorItems, [](const auto& item) { return item->PrefabName == "flag_team"; });
     return list;
 }
 

@@ -152,9 +152,8 @@ Button& addHeaderButton(const kit::Page& page, const char* symbol, Action onClic
 
 void addGameSidebar(QdSaveSelectUI& screen, Widget& parent) {
     Widget& side = kit::card(parent, {380, fill});
-    screen.TXT_Comment = kit::label(side, "", kit::Role::Heading, {fill, 110});
+    screen.TXT_Comment = kit::label(side, "", kit::Role::Heading);
     screen.TXT_Comment->mutesLaterLines = true;
-    screen.TXT_Comment->style.align = anchor::topLeft;
     if (const auto& location = QdGlbOptions::baseLocationFile; location && location->curRule)
         addRulePanel(side, kit::wide).setRule(location->curRule);
     kit::spacer(side);

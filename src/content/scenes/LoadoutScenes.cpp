@@ -21,7 +21,7 @@ class Turntable : public Component {
 public:
     Handle<LoadoutScreen> screen;
     Handle<Widget> window;
-    float lowest = -0.2f, highest = 2;  ///< The heights that must be in view.
+    float lowest = -0.42f, highest = 2;  ///< The heights that must be in view.
 
 private:
     static constexpr float degreesPerSecond = 24;
@@ -81,7 +81,7 @@ LoadoutPage buildPage(LoadoutScreen& screen, Qd_CategoryType category) {
     screen.TGL_isUseSave = kit::toggle(page.actions, "TGL_isUseSave", {}, {});
     screen.TXT_isUseSave = screen.TGL_isUseSave->label;
 
-    screen.selectSaveDlg = kit::widget<Canvas>(page.body, "Items", {560, fill});
+    screen.selectSaveDlg = kit::widget<Canvas>(page.body, "Items", {590, fill});
     screen.ListAdaptor = addItemList(kit::card(*screen.selectSaveDlg, kit::filled), category);
     screen.AddItemDlg = addUsesDialog();
 

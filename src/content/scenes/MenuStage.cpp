@@ -6,6 +6,7 @@
 #include "core/QdMsg.h"
 #include "core/Qd_Activity.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
@@ -16,31 +17,30 @@
 namespace taltrove::content {
 namespace {
 
-constexpr Color haze = Color::hex(0x18212e);
+constexpr Color haze = Color::hex(0x0e131b);
 
-/// Stacks of blocks that rise towards the sides, like the stands of an arena, and fade into the haze.
+/// Stacks of blocks along the bottom of the window, which rise towards its sides and fade into the haze.
 kit::Model blockSkyline() {
-    constexpr float side = 1.5f;
+    constexpr float side = 1.1f, joint = 0.05f, floor = -7.2f;
+    Random random(12);
     kit::Model stacks;
-    for (int row = 0; row < 5; ++row)
-        for (int column = -12; column <= 12; ++column) {
-            const unsigned scatter = unsigned(column * 7919 + row * 104729 + 500009) * 2654435761u >> 16;
-            const int height = int(scatter % 3) + row / 2 + std::abs(column) / 4 - 1;
-            if (height <= 0 || scatter % 5 == 0) continue;
-            const Vec3 foot{float(column) * side, 0, 9 + float(row) * side};
-            const bool isAmber = scatter % 17 == 1;
+    for (int row = 0; row < 6; ++row)
+        for (int column = -13; column <= 13; ++column) {
+            const int height = random.integer(2, 4) + std::abs(column) / 3;
+            const Vec3 foot{float(column) * side, floor, 8 + float(row) * side};
             const float trunk = float(height - 1) * side;
-            if (height > 1) stacks += kit::box({side - 0.06f, trunk, side - 0.06f}).on(foot.x, 0, foot.z);
-            stacks += kit::box(Vec3(side - 0.06f), 0.05f)
-                          .on(foot.x, trunk + 0.02f, foot.z)
-                          .paint(kit::matte(isAmber ? 0xc98a2a : 0x3a485e));
+            const bool isAmber = row < 2 && random.chance(0.14f);
+            stacks += kit::box({side - joint, trunk - joint, side - joint}).on(foot.x, foot.y, foot.z);
+            stacks += kit::box(Vec3(side - joint), 0.04f)
+                          .on(foot.x, foot.y + trunk, foot.z)
+                          .paint(kit::matte(isAmber ? 0xffa820 : 0x3d4c64));
         }
-    return stacks.paint(kit::matte(0x323e51));
+    return stacks.paint(kit::matte(0x303c50));
 }
 
 void addBackdrop() {
     Environment& air = Environment::current();
-    air.fog = {.isOn = true, .mode = FogMode::Linear, .color = haze, .start = 4, .end = 22};
+    air.fog = {.isOn = true, .mode = FogMode::Linear, .color = haze, .start = 9, .end = 21};
     air.shadowDistance = 0;
 
     SceneObject::create("Key light", {}, {38, 32, 0}).add<Light>([](Light& light) {

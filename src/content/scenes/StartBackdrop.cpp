@@ -6,6 +6,7 @@
 #include "content/objects/Placeable.h"
 #include "content/terrains/Ground.h"
 #include "content/terrains/Relief.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
@@ -29,13 +30,15 @@ constexpr Prop props[] = {
     {"QdiDoorPlank01",       {0.5f, 0, 0.12f}},
     {"QdiWindow02",          {2.5f, 1, 0.12f}},
     {"QdStairs01",           {-1.15f, 0, 2.4f}, 90},
-    {"QdiBox01Crate",        {-2.6f, 0, -1.2f}, 20},
-    {"WoodPalette",          {-3.2f, 0, 1.2f}, -15},
+    {"QdiBox01Crate",        {-2.1f, 0, -0.9f}, 20},
+    {"WoodPalette",          {-2.5f, 0, 1.6f}, -15},
     {"QdWoodBarrel01",       {3.9f, 0, -0.7f}},
     {"QdPumpkin_zug_01",     {1.4f, 0, -0.5f}, 20},
-    {"QdiStol01",            {0.9f, 0, -4.2f}, 15},
-    {"QdiTarget01",          {3.4f, 0, -3.2f}, 25},
-    {"QdiRock01i01",         {-4.2f, 0, -4.4f}, 40, 0.7f},
+    {"QdiStol01",            {0.2f, 0, -4.4f}, 15},
+    {"QdBottleWine01",       {-0.3f, 0.75f, -4.3f}},
+    {"QdBottleBeer03",       {0.1f, 0.75f, -4.4f}},
+    {"QdBottleWine01",       {0.6f, 0.75f, -4.5f}},
+    {"QdiTarget01",          {3.6f, 0.55f, -2.4f}, 20},
     {"QdiBush3",             {2.7f, 0, -0.8f}, 0, 0.7f},
     {"QdiTreeBroadLeaf01b2", {7.5f, 0, 3.5f}},
     {"QdiTreeBroadLeaf01b2", {-1, 0, 14}, 120, 0.9f},
@@ -87,6 +90,22 @@ kit::Model cottage() {
            (rafters.paint(kit::paints::pine) + tiles.paint(material("QdiMatRoof01"))).at(0, 0, depth / 2);
 }
 
+kit::Model targetStand() {
+    return kit::box({0.07f, 1.6f, 0.07f})
+        .on(0.4f, 0, 0.06f)
+        .pairedX()
+        .turnedY(20)
+        .at(3.6f, 0, -2.4f)
+        .paint(kit::paints::pine);
+}
+
+/// Stands and breathes.
+void addBuilder() {
+    const SceneObject* avatar = Templates::load(Catalogue::pathOf("C01"));
+    if (!avatar) return;
+    if (auto* body = avatar->copy({-1.5f, 0, -2.8f}, fromEuler(0, 185, 0)).get<RigidBody>()) body->setEnabled(false);
+}
+
 /// A meadow in a ring of hills.
 std::shared_ptr<TerrainData> makeValley() {
     constexpr int resolution = 65;
@@ -132,7 +151,7 @@ void addEveningLight() {
 /// Swings slowly around the cottage, which it keeps clear of the menu on the left.
 class DriftingCamera : public Component {
     static constexpr Vec3 subject{1, 1.9f, 0};
-    static constexpr float distance = 12.5f, secondsPerSwing = 50, degreesAside = 13;
+    static constexpr float distance = 13.5f, secondsPerSwing = 50, degreesAside = 13;
 
     void onLateFrame() override {
         const float heading = 26 + 7 * std::sin(2 * pi * Scenes::age() / secondsPerSwing);
@@ -146,7 +165,8 @@ class DriftingCamera : public Component {
 void addStartBackdrop() {
     addEveningLight();
     addValley();
-    show(SceneObject::create("Cottage"), cottage());
+    show(SceneObject::create("Cottage"), cottage() + targetStand());
+    addBuilder();
     for (const Prop& prop : props) addProp(prop);
 
     SceneObject& eye = SceneObject::create("Main Camera");

@@ -81,7 +81,7 @@ void buildStartMenu() {
     menu.MenuCanvas = canvas;
 
     Widget& panel = kit::column(canvas, {panelWidth, fill, anchor::left}, 12);
-    panel.surface = {.color = theme::faded(theme::backdrop, 0.93f), .shadow = 24};
+    panel.surface.color = theme::faded(theme::backdrop, 0.94f);
     panel.padding = {36, 24};
     kit::spacer(panel);
     logo(panel, 76, action(menu, &QdStartMenu::onButtonTitle));

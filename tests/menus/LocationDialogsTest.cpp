@@ -1,0 +1,96 @@
+#include "core/QdLocale.h"
+#include "engine/ui/Widgets.h"
+#include "location/QdFile.h"
+#include "menus/MenuTest.h"
+#include "menus/QDOptionControlUI.h"
+#include "menus/QdSaveDlg.h"
+
+namespace taltrove {
+namespace {
+
+class LocationDialogs : public MenuTest {
+protected:
+    void startNewLocation() {
+        start();
+        click({"Lacation editor", "New", "Ok"});
+    }
+
+    void pressInStrip(IDsGUIButton id) {
+        const std::string& button = QdLocale::getGUIButtonString(id);
+        driver->freePointer();
+        if (!driver->canClick(button)) driver->click(QdLocale::getGUIButtonString(IDsGUIButton::MainMenuColaps));
+        driver->click(button);
+    }
+
+    void typeInto(const char* field, const std::string& text) {
+        driver->click(field);
+        driver->type(text);
+    }
+};
+
+TEST_F(LocationDialogs, ALevelKeepsItsLongNameNumberAndRuleWhenSavedAgain) {
+    const std::string name = "A name so long that the field cannot show all of it at once";
+    startNewLocation();
+    pressInStrip(IDsGUIButton::MainMenuExit);
+    typeInto("FieldSaveName", name);
+    click({"Rule", "Level"});
+    typeInto("FieldLevel", "1");
+    click({"Save", "Back", "Level editor", "My", name.c_str()});
+
+    pressInStrip(IDsGUIButton::MainMenuSave);
+    click({"Save"});
+    EXPECT_FALSE(QdSaveDlg::isSaveDlg);
+    QdFile saved("Terrain01~" + name + "~.kvsavlvl", QdFilesType::LocationsLVL, QdFileSubCateogory::User);
+    saved.loadInfo();
+    EXPECT_EQ(saved.GameLevel, 1);
+    EXPECT_TRUE(saved.curRule);
+}
+
+TEST_F(LocationDialogs, ABadNameOrAFailedWriteKeepsThePlayerInTheLocation) {
+    startNewLocation();
+    pressInStrip(IDsGUIButton::MainMenuExit);
+    typeInto("FieldSaveName", "..");
+    click({"Save"});
+    EXPECT_TRUE(driver->sees("The Name field is not filled."));
+    click({"Ok"});
+
+    const Path folder = dataFolder / "Locations/User";
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(Files::write(folder, "a file where the folder should be"));
+    typeInto("FieldSaveName", "Yard");
+    click({"Save"});
+    EXPECT_TRUE(driver->sees("File copy error"));
+    click({"Ok"});
+    EXPECT_TRUE(QdSaveDlg::isSaveDlg);
+
+    driver->key(Key::Escape);
+    EXPECT_FALSE(QdSaveDlg::isSaveDlg);
+    EXPECT_EQ(scene(), "Terrain01");
+    pressInStrip(IDsGUIButton::MainMenuExit);
+    click({"No save"});
+    EXPECT_EQ(scene(), "QdFilesSelect");
+}
+
+TEST_F(LocationDialogs, ControlValuesAreStoredOnlyByOkAndSurviveTheirSliders) {
+    Settings::setFloat("tachSencety", 0);
+    Settings::setFloat("JosticSenserLeftInGame", 2.5f);
+    startNewLocation();
+    EXPECT_GT(QdGlbOptions::tachSencety, 0);
+
+    pressInStrip(IDsGUIButton::OptionControl);
+    EXPECT_FALSE(driver->canClick("SLD_rotateSpeed"));
+    click({"Ok"});
+    EXPECT_EQ(Settings::getFloat("JosticSenserLeftInGame"), 2.5f);
+    EXPECT_EQ(Settings::getFloat("CameraStepMove"), 0.5f);
+
+    pressInStrip(IDsGUIButton::OptionControl);
+    click({"BtnSetDefault", "Cancel"});
+    EXPECT_EQ(Settings::getFloat("CameraStepMove"), 0.5f);
+    pressInStrip(IDsGUIButton::OptionControl);
+    click({"BtnSetDefault", "Ok"});
+    EXPECT_EQ(Settings::getFloat("CameraStepMove"), 3.5f);
+    EXPECT_EQ(Settings::getFloat("tachSencety"), 1800);
+}
+
+}  // namespace
+}  // namespace taltrove

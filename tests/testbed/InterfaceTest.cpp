@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "engine/host/Host.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/TextBlock.h"
+#include "support/EngineTest.h"
+#include "testbed/Testbed.h"
+
+namespace taltrove {
+namespace {
+
+class InterfaceTest : public EngineTest {
+protected:
+    InterfaceTest() {
+        openScene(testbed::build);
+        driver.frame();
+    }
+
+    static testbed::Console& console() { return *testbed::Console::current; }
+    static Vec2 sky() { return {640, 60}; }
+
+    void withCtrl(Key key) {
+        driver.down(Key::LeftCtrl);
+        driver.key(key);
+        driver.up(Key::LeftCtrl);
+    }
+};
+
+TEST_F(InterfaceTest, APressOnAControlNeverReachesTheWorld) {
+    for (const char* control : {"Drop", "Lamp", "Shadows", "Note 1", "Pad"}) {
+        driver.click(control);
+        driver.tap(control);
+    }
+    driver.clickAt(Scenes::find("Canvas/Card")->get<Widget>()->rect().max() - Vec2(40));  // The disabled button.
+    EXPECT_EQ(console().worldPresses, 0);
+    EXPECT_TRUE(driver.sees("Read note 1"));
+
+    driver.clickAt(sky());
+    driver.tap(sky());
+    EXPECT_EQ(console().worldPresses, 2);
+}
+
+TEST_F(InterfaceTest, APressThatLeavesItsButtonIsNoClick) {
+    driver.drag(driver.pointOf("Drop"), sky(), 0.2f);
+    driver.drag(driver.pointOf("Ask"), sky(), 0.2f);
+    EXPECT_TRUE(driver.sees("Ready"));
+    EXPECT_FALSE(console().isAsking);
+    EXPECT_EQ(console().worldPresses, 0);
+}
+
+TEST_F(InterfaceTest, FingersAreFollowedApartAndReleasedEvenWhenTheirWidgetIsHidden) {
+    const Vec2 pad = driver.pointOf("Pad");
+    driver.touch(5, Touch::Phase::Began, pad);
+    driver.tap("Drop");
+    EXPECT_TRUE(driver.sees("Dropped a Ball"));
+    EXPECT_EQ(console().padFingers, 1);
+
+    console().object().setActive(false);
+    driver.touch(5, Touch::Phase::Ended, pad);
+    EXPECT_EQ(console().padFingers, 0);
+}
+
+TEST_F(InterfaceTest, SettersFireOnlyOnADifference) {
+    int changes = 0;
+    console().haze->onChange = console().shape->onChange = console().field->onChange =
+        console().lampSwitch->onChange = [&] { ++changes; };
+    for (int round = 0; round < 2; ++round) {
+        console().haze->setValue(99);
+        console().shape->setIndex(99);
+        console().field->setText("x");
+        console().lampSwitch->setOn(false);
+        EXPECT_EQ(changes, 4);
+    }
+    EXPECT_EQ(console().haze->value(), console().haze->maximum());
+    EXPECT_EQ(console().shape->index(), 1);
+}
+
+TEST_F(InterfaceTest, SlidersFollowADragPastTheirEnds) {
+    driver.drag(driver.pointOf("Haze"), {0, 0}, 0.2f);
+    driver.drag(driver.pointOf("Sun"), {1279, 0}, 0.2f);
+    EXPECT_EQ(console().haze->value(), 0);
+    EXPECT_EQ(console().sunHeight, 85);
+}
+
+TEST_F(InterfaceTest, AFieldEditsWholeCharactersAndKeepsKeysFromTheGame) {
+    driver.click("Field");
+    driver.type("Привет ñu");
+    driver.key(Key::Left);
+    driver.key(Key::Backspace);
+    EXPECT_EQ(console().field->text(), "Привет u");
+
+    driver.down(Key::LeftShift);
+    driver.key(Key::Home);
+    driver.up(Key::LeftShift);
+    withCtrl(Key::X);
+    driver.key(Key::End);
+    withCtrl(Key::V);
+    EXPECT_EQ(console().field->text(), "uПривет ");
+
+    Host::setClipboard("a\nb\xFF");
+    withCtrl(Key::A);
+    withCtrl(Key::V);
+    driver.key(Key::W);
+    driver.key(Key::Return);
+    EXPECT_TRUE(driver.sees("Typed ab"));
+    EXPECT_EQ(console().worldKeys, 0);
+    driver.key(Key::W);
+    EXPECT_EQ(console().worldKeys, 1);
+}
+
+TEST_F(InterfaceTest, AModalLayerTakesPressesAndKeys) {
+    const Vec2 drop = driver.pointOf("Drop");
+    driver.click("Ask");
+    EXPECT_FALSE(driver.canClick("Drop"));
+    driver.clickAt(drop);
+    driver.key(Key::Escape, 0.5f);
+    EXPECT_TRUE(driver.sees("Ready"));
+    EXPECT_FALSE(console().isAsking);
+    EXPECT_EQ(console().worldKeys + console().worldPresses, 0);
+
+    driver.click("Shape");
+    driver.clickAt(sky());
+    EXPECT_FALSE(driver.sees("Crate"));
+    driver.click("Shape");
+    driver.click("Crate");
+    EXPECT_EQ(console().shape->index(), 1);
+}
+
+TEST_F(InterfaceTest, ListsRecycleTheirRowsAndReachEveryItem) {
+    const int objects = Scenes::objectCount();
+    for (const std::string row : {"Row 1000", "Row 437", "Row 1"}) {
+        driver.click(row);
+        EXPECT_EQ(console().status->text, "Chose " + row);
+    }
+    EXPECT_LE(Scenes::objectCount(), objects + 6);
+    driver.click("Note 20");
+    EXPECT_TRUE(driver.sees("Read note 20"));
+}
+
+TEST_F(InterfaceTest, ADragScrollsInsteadOfClickingAndAFlickCarriesOn) {
+    const Vec2 from = driver.pointOf("Row 5"), to = driver.pointOf("Row 2");
+    driver.drag(from, to, 0.1f);
+    EXPECT_TRUE(driver.waitUntil(Ui::isSettled));
+    EXPECT_TRUE(driver.sees("Ready"));
+    EXPECT_FALSE(driver.canClick("Row 6")) << "the finger itself moved three rows";
+}
+
+TEST_F(InterfaceTest, ATinyWindowDoesNoHarm) {
+    driver.resize({1, 1});
+    driver.wait(0.1f);
+    driver.shot(scratch.path / "tiny.png");
+    driver.resize({800, 480});
+    driver.click("Row 3");
+    EXPECT_TRUE(driver.sees("Chose Row 3"));
+}
+
+TEST(TextBlockTest, WrapsThenShrinksThenCuts) {
+    const std::string text = "Настройка лабиринтов";
+    const TextStyle style{.size = 20};
+    const float width = TextBlock::flow(text, style, 1000).extent().x;
+
+    const TextBlock wrapped = TextBlock::fitInto(text, style, {width * 0.8f, 100});
+    EXPECT_EQ(wrapped.size, 20);
+    ASSERT_EQ(wrapped.lines.size(), 2u);
+    EXPECT_EQ(wrapped.lines[1].text, "лабиринтов");
+
+    const TextBlock shrunk = TextBlock::fitInto(text, style, {width * 0.8f, 24});
+    EXPECT_LT(shrunk.size, 20);
+    EXPECT_EQ(shrunk.lines[0].text, text);
+
+    const TextBlock cut = TextBlock::fitInto(text, style, {width * 0.2f, 24});
+    EXPECT_TRUE(cut.lines.back().hasEllipsis);
+    EXPECT_LE(cut.extent().x, width * 0.2f + 1);
+}
+
+TEST(FontTest, FindsSymbolsByTheirWholeName) {
+    Font& symbols = Font::of(Typeface::Symbols);
+    EXPECT_NE(symbols.ligature("save"), 0u);
+    EXPECT_NE(symbols.ligature("save_as"), symbols.ligature("save"));
+    EXPECT_EQ(symbols.ligature("sav"), 0u);
+}
+
+}  // namespace
+}  // namespace taltrove
