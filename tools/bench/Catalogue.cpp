@@ -7,9 +7,11 @@
 
 #include "bench/Bench.h"
 #include "content/materials/Materials.h"
+#include "core/QdGlbOptions.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
 
 namespace taltrove::bench {
 namespace {
@@ -51,6 +53,28 @@ void firstUseOfAMaterial(benchmark::State& state) {
     timeSlowest(state, content::materialNames(), [](const std::string& name) { paint(content::material(name)); });
 }
 
+void drawFrame() {
+    game().engine.step(game().secondsPerFrame(), Engine::Draw::Yes);
+}
+
+/// The first drawn frame of each category, which is the one that takes its icons.
+void firstLookAtACategory(benchmark::State& state) {
+    QdGlbOptions::curGameType = QdGlbOptions::QdGameType::Editor;
+    QdGlbOptions::isNewTerrain = true;
+    Scenes::load("Terrain01");
+    game().wait(1);
+    drawFrame();
+    game().key(Key::PageUp);
+    game().wait(1);
+    timeSlowest(state, {"Materials", "Items", "Target", "Weapons", "Ammunition", "Trees", "Grass", "Peoples"},
+                [](const std::string& category) {
+                    game().click(category);
+                    game().wait(0.2f);
+                    drawFrame();
+                });
+}
+
+BENCHMARK(firstLookAtACategory)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(firstUseOfAnObject)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(firstUseOfAMaterial)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 

@@ -62,7 +62,7 @@ constexpr Plaster plasters[] = {
 };
 // clang-format on
 
-constexpr int pixels = 320;
+constexpr int pixels = 288;
 constexpr float wallGloss = 0.08f;
 
 /// Courses whose stones differ in length.

@@ -5,7 +5,7 @@
 #include "content/kit/Icons.h"
 #include "engine/render/Light.h"
 #include "engine/render/Portrait.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "location/QdItem.h"
 #include "location/QdItems.h"
 #include "play/QdItemDisruption.h"
@@ -106,6 +106,7 @@ Portrait Catalogue::portraitFor(const SceneObject& object) {
     if (object.get<QdItemDisruption>()) portrait.yaw = -14;
     if (object.getBelow<Light>(Search::IncludeInactive)) portrait.pitch = -4;
     if (size.z > 2 * size.x) portrait.yaw = -70;
+    if (object.getBelow<SkinnedMeshRenderer>(Search::IncludeInactive)) portrait = {.yaw = 160, .pitch = 5};  // faces +z
     return portrait;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 /// Low and to the left of the aim, and far enough away to be seen whole without hiding the spot that it is meant for.
 Vec3 holdOffset(const Bounds& bounds) {
-    constexpr float nearest = 0.9f, distancePerMetre = 1.5f, leftward = 0.36f, height = 0.45f, downward = 0.08f;
+    constexpr float nearest = 0.8f, distancePerMetre = 1.35f, leftward = 0.32f, height = 0.7f, downward = 0.1f;
     const float distance = nearest + distancePerMetre * length(bounds.size());
     const float middle = std::max(height - downward * distance, bounds.halfSize().y - height);
     return {-leftward * distance, middle - bounds.center().y, distance};

@@ -30,7 +30,9 @@ Bounds MeshRenderer::bounds() const {
 }
 
 void MeshRenderer::draw(DrawList& list, const Bounds& where) {
-    if (shape) list.addMesh(*shape, materials, {transform().matrix(), where, tint, &properties});
+    const Transform* parent = transform().parent();
+    const bool isCarried = parent && parent->position() != Vec3(0);
+    if (shape) list.addMesh(*shape, materials, {transform().matrix(), where, tint, &properties, isCarried});
 }
 
 }  // namespace taltrove

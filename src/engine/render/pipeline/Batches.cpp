@@ -57,8 +57,8 @@ void setSurface(GLint location, const DrawKey& key) {
     const std::array<Vec4, 6> values{
         material.color.rgba(),
         Vec4(material.tiling, material.offset),
-        Vec4(material.mapping != Mapping::Uv, material.mapping == Mapping::WorldBox, material.sway,
-             key.probe ? key.probe->intensity : 0),
+        Vec4(material.mapping != Mapping::Uv, material.mapping == Mapping::WorldBox && !key.carriesItsPattern,
+             material.sway, key.probe ? key.probe->intensity : 0),
         Vec4(clamp01(material.gloss), clamp01(material.metal), sharpness, material.translucency),
         Vec4(energyOf(material.emission), material.blend != Blend::Additive),
         Vec4(material.hasFog, 0, 0, 0),

@@ -108,6 +108,7 @@ void DrawList::add(DrawKey key, const Placement& placement) {
         key.material = shadowMaterial(material);
     } else {
         if (placement.properties && !placement.properties->empty()) key.properties = placement.properties;
+        key.carriesItsPattern = placement.isCarried && material.mapping == Mapping::WorldBox;
         if (!material.isLit) key.lamps = 0;
         if (material.isLit && eye.seesProbes && material.isShiny()) key.probe = probeAt(center);
     }

@@ -19,6 +19,7 @@ struct Placement {
     const Bounds& bounds;  // in world space
     Color tint{};
     const Properties* properties = nullptr;
+    bool isCarried = false;  // by a parent that is away from the world's origin
 };
 
 /// What all instances of one draw share.
@@ -31,6 +32,7 @@ struct DrawKey {
     LampSet lamps = 0;
     bool isMirrored = false;
     bool showsBothSides = false;
+    bool carriesItsPattern = false;
 
     bool operator==(const DrawKey&) const = default;
 };
