@@ -1,4 +1,5 @@
 #include "engine/scene/Clock.h"
+#include "engine/scene/Scenes.h"
 #include "engine/terrain/Terrain.h"
 #include "engine/ui/Image.h"
 #include "sky/QdSkyProject.h"
@@ -35,7 +36,9 @@ void QdSkyProject::seasonsGame() {
         currentSeason = season;
         if (const auto splash = splashScreen.splashTextures[season]; splash && splashScreen.splashScreenInGame)
             splash->setEnabled(true);
-        if (const Terrain* terrain = Terrain::active(); terrain && terrain->data) dress(*terrain->data, season);
+        // The land around the active terrain is a terrain too, and a seam would show.
+        for (const Terrain* terrain : Scenes::findComponents<Terrain>())
+            if (terrain->data) dress(*terrain->data, season);
     }
 }
 

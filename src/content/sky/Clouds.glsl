@@ -4,22 +4,28 @@
 uniform vec4 _TintColor;  // half of the colour of their lit side
 uniform float _Cover;     // 0: a few, 1: the whole sky
 
+flat varying vec3 vLit, vShaded;
+flat varying float vThinnest;
+
 #ifdef VERTEX
 
 void main() {
     emitVertex(placeOf(aPosition));
     vUv += uWind.w * vec2(0.0021, 0.0008);
+    vColor.a *= saturate(_TintColor.a * 1.35);
+    vLit = _TintColor.rgb * 2.0;
+    vShaded = mix(vLit * 0.68, uFogColor.rgb, 0.4);
+    vThinnest = mix(0.52, 0.15, _Cover);
 }
 
 #else
 
 void main() {
     vec2 cloud = texture(uTexture, vUv).rg;
-    float thickness = cloud.r - mix(0.5, 0.12, _Cover);
-    float alpha = smoothstep(0.0, 0.11, thickness) * vColor.a * saturate(_TintColor.a * 1.35);
+    float thickness = cloud.r - vThinnest;
+    float alpha = smoothstep(0.0, 0.09, thickness) * vColor.a;
     float light = saturate(cloud.g * 1.5 - thickness * 1.3 + 0.25);
-    vec3 lit = _TintColor.rgb * 2.0;
-    fragColor = vec4(mix(mix(lit * 0.62, uFogColor.rgb, 0.35), lit, light), 1.0) * alpha;
+    fragColor = vec4(mix(vShaded, vLit, light), 1.0) * alpha;
 }
 
 #endif

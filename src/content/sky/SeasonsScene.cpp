@@ -76,12 +76,11 @@ private:
         daylight = blend(daylight, brightness[rig.controller->phase().value_or(Phase::Day)], step);
         overcast = blend(overcast, SkyRig::rainfall() > 0 ? 1.f : 0.f, step);
 
-        glow->intensity = blend(0.2f, 0.42f + 0.2f * overcast, daylight);
+        glow->intensity = blend(0.3f, 0.5f + 0.2f * overcast, daylight);
         rig.moonlight->intensity = 0.36f * (1 - daylight) * (1 - overcast);
         Environment& air = Environment::current();
         const Color backdrop = blend(Color::hex(0x070b1a), Color::hex(0x7d8794), daylight);
         air.zenith = blend(backdrop, Sky::bottomColor.withAlpha(1), Sky::bottomColor.a);
-        air.fog.end = blend(900.f, 350.f, overcast);
         setLook(*rig.dome, "_Backdrop", backdrop);
         setLook(*rig.moonFace, Sky::tintProperty, colors::white.withAlpha(1 - 0.8f * overcast));
         rig.clouds->material()->properties.set("_Cover", 0.7f * overcast);
@@ -99,6 +98,7 @@ void addCalendarSky(SeasonTour& tour) {
     Sky::cloudSettings.cloudsInGame = Sky::fogSettings.dinamicFog = true;
     Sky::stopFog = Sky::stopClouds = false;
     Sky::fogSettings.startDistance = 20;
+    Sky::fogSettings.endDistance = 1100;
     Environment::current().fog.isOn = true;
 
     const SkyRig rig = SkyRig::build();
@@ -127,8 +127,7 @@ void addSplashes(Widget& screen) {
     Sky::splashScreen.splashScreenInGame = true;
     for (const Season season : {Season::Spring, Season::Summer, Season::Auttumn, Season::Winter}) {
         const auto& [symbol, color] = looks[season];
-        Image& splash = kit::image(screen, symbol, kit::icon(symbol, Color::hex(color).shaded(2.5f)),
-                                   {300, 300});
+        Image& splash = kit::image(screen, symbol, kit::icon(symbol, Color::hex(color).shaded(2.5f)), {300, 300});
         splash.tint = colors::clear;
         splash.setEnabled(false);
         Sky::splashScreen.splashTextures[season] = splash;

@@ -78,7 +78,7 @@ Transform& addRain() {
     drops.area = {15, 15, 1};
     drops.speed = {11, 14};
     drops.lifetime = {0.85f};
-    drops.size = {0.014f, 0.024f};
+    drops.size = {0.01f, 0.018f};
     drops.streakTime = 0.045f;
     drops.color = Color::hex(0xc9d6e6, 0.55f);
     drops.stopsAtColliders = true;

@@ -43,18 +43,28 @@ MeshPtr makeStars() {
 }
 
 Bitmap paintHeaps() {
-    constexpr int size = 384, towardsLight = 4;
+    constexpr int size = 448, towardsLight = 6;
     std::vector<float> thickness(size * size);
     for (int i = 0; i < size * size; ++i) {
         const Vec2 uv = Vec2{i % size, i / size} / float(size);
-        thickness[i] = 0.8f * kit::clouds(uv, {6, 6}, 3, 21) + 0.2f * kit::clouds(uv, {40, 40}, 2, 22);
+        // Two grids at an angle to each other, so that neither shows.
+        const Vec2 turned = glm::fract(Vec2{2 * uv.x + uv.y, 2 * uv.y - uv.x});
+        const float billows = std::abs(kit::noise(turned, {15, 15}, 22) - 0.5f) * 2;
+        thickness[i] = 0.42f * kit::noise(uv, {8, 8}, 21) + 0.36f * kit::clouds(turned, {6, 6}, 2, 26) +
+                       0.1f * billows + 0.14f * kit::clouds(uv, {50, 50}, 2, 27);
     }
     Bitmap picture{size, size};
     for (int i = 0; i < size * size; ++i) {
         const float neighbour = thickness[(i + towardsLight * size) % (size * size)];
-        picture.set(i % size, i / size, {thickness[i], 0.5f + 3.5f * (thickness[i] - neighbour), 0});
+        picture.set(i % size, i / size, {thickness[i], 0.5f + 2.2f * (thickness[i] - neighbour), 0});
     }
     return picture;
+}
+
+Color veil(Vec2 uv) {
+    const Vec2 combed{uv.x + uv.y, uv.y + 0.06f * kit::noise(uv, {6, 6}, 23)};
+    const float wisps = smoothProgress(0.4f, 0.85f, kit::clouds(glm::fract(combed), {5, 22}, 4, 24));
+    return Color::grey(wisps * smoothProgress(0.3f, 0.7f, kit::noise(uv, {4, 4}, 25)));
 }
 
 /// A round picture; `shade` is given points in the unit circle.
@@ -103,16 +113,13 @@ MeshPtr stars() {
 }
 
 TexturePtr cloudHeaps() {
-    return Resources::loadOrMake<Texture>("Sky/Heaps", [] { return Texture::painted(paintHeaps); });
+    return Resources::loadOrMake<Texture>("Sky/Heaps", [] { return Texture::painted(paintHeaps, {.hasMips = false}); });
 }
 
 TexturePtr cloudVeils() {
     return Resources::loadOrMake<Texture>("Sky/Veils", [] {
-        return kit::patternTexture(256, [](Vec2 uv) {
-            const Vec2 combed{uv.x + uv.y, uv.y + 0.06f * kit::noise(uv, {6, 6}, 23)};
-            const float wisps = kit::clouds(glm::fract(combed), {5, 22}, 4, 24);
-            return Color::grey(smoothProgress(0.4f, 0.85f, wisps) * smoothProgress(0.3f, 0.7f, kit::noise(uv, {4, 4}, 25)));
-        });
+        const auto paint = [](kit::Canvas& canvas) { canvas.wash(veil); };
+        return kit::drawnTexture({256, 256}, colors::black, paint, {.hasMips = false});
     });
 }
 
@@ -124,8 +131,9 @@ TexturePtr sunDisc() {
 }
 
 TexturePtr glow() {
-    return roundPicture("Sky/Glow", 64,
-                        [](Vec2 point) { return colors::white.withAlpha(std::pow(progress(1, 0, length(point)), 2.f)); });
+    return roundPicture("Sky/Glow", 64, [](Vec2 point) {
+        return colors::white.withAlpha(std::pow(progress(1, 0, length(point)), 2.f));
+    });
 }
 
 TexturePtr moon() {

@@ -36,7 +36,7 @@ float slabs(Vec2 uv) {
 }
 
 /// The seasons' grass colours are filters: over this they give green in spring, brown in autumn and frost in winter.
-constexpr Color bladeColor{0.53f, 0.86f, 0.95f};
+constexpr Color bladeColor{0.53f, 0.8f, 0.95f};
 
 void paintTuft(kit::Canvas& canvas) {
     kit::Dice dice{7};

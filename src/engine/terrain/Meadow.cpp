@@ -13,6 +13,7 @@ constexpr float patchEdge = 8;
 constexpr float leastUpright = 0.75f;   // the y of the ground's normal
 constexpr float shortestSight = 0.4f;   // of the reach: the distance at which the grass starts to thin out
 constexpr float largestObstacle = 150;  // anything larger is scenery, not a floor
+constexpr float driestShare = 0.35f;    // no tuft is dry all through
 constexpr int drawnBeforeGround = 5;
 
 /// A fan of thin blades, paler towards their tips.
@@ -144,7 +145,8 @@ void Meadow::sow(Patch& patch, IVec2 index) const {
             if (land.weightsAt(place.x, place.y)[kind.layer] < luck || normal.y < leastUpright) continue;
             if (isCovered(root, kind.size, obstacles)) continue;
 
-            const Color color = blend(kind.healthyColor, kind.dryColor, smoothProgress(0.35f, 0.9f, drynessAt(place)));
+            const Color color =
+                blend(kind.healthyColor, kind.dryColor, driestShare * smoothProgress(0.35f, 0.9f, drynessAt(place)));
             const float sight = blend(1.f, shortestSight, std::sqrt(float(i) / float(count)));
             const Color shaded = color.shaded(0.84f + 0.32f * brightnessAt(place));
             patch.tufts.addCard(root, Vec3(0), Vec3(0), Pixel::from(shaded.withAlpha(sight)));
