@@ -30,14 +30,17 @@ float basin(Vec2 place, Vec2 centre, Vec2 radii, float depth) {
     return depth * smoothProgress(1, 0.3f, length(offset));
 }
 
-/// Foothills that start at the rim of a valley, and mountains behind them. All lengths grow with `scale`.
-float mountainRing(Vec2 place, float beyondRim, float scale, int seed) {
+/// Foothills that start at the rim of a valley, and mountains behind them, which leave passes east and west for the
+/// low sun. All lengths grow with `scale`.
+float mountainRing(Vec2 place, Vec2 centre, float beyondRim, float scale, int seed) {
     if (beyondRim <= 0) return 0;
     const Vec2 point = warped(place / scale, 90, 10, seed);
     const float away = beyondRim / scale;
     const float foothills = smoothProgress(0, 30, away) * (3 + 17 * ridges(point / 52.f, 3, seed + 2));
     const float mountains = smoothProgress(10, 270, away) * (8 + 112 * ridges(point / 290.f, 5, seed + 3));
-    return (foothills + mountains) * scale;
+    const float passes =
+        0.3f + 0.5f * smoothProgress(0.1f, 0.8f, std::abs(place.y - centre.y) / distance(place, centre));
+    return (foothills + mountains * passes) * scale;
 }
 
 /// The sea bed and the beach: the height at a place that lies `inland` metres from the shore.
@@ -48,13 +51,14 @@ float coast(float inland) {
 
 float smallValley(Vec2 place) {
     const float beyondRim = outside(place, {50, 50}, {34, 34}, 11) - 1.5f - 2.5f * hills(place / 15.f, 2, 11);
-    return valleyFloor + mountainRing(place, beyondRim, 1, 12) - basin(place, {66, 71}, {14, 11}, 2);
+    return valleyFloor + mountainRing(place, {50, 50}, beyondRim, 1, 12) - basin(place, {66, 71}, {14, 11}, 2);
 }
 
 float wideValley(Vec2 place) {
     const float beyondRim = outside(place, {250, 250}, {165, 165}, 80) - 8 - 22 * hills(place / 90.f, 2, 41);
     const float knoll = 11 * smoothProgress(48, 0, distance(warped(place, 40, 9, 43), Vec2{150, 358}));
-    return valleyFloor + knoll + mountainRing(place, beyondRim, 2.8f, 47) - basin(place, {305, 360}, {62, 40}, 3.5f);
+    return valleyFloor + knoll + mountainRing(place, {250, 250}, beyondRim, 2.8f, 47) -
+           basin(place, {305, 360}, {62, 40}, 3.5f);
 }
 
 /// A green crescent of rolling hills round a sandy bay.
@@ -92,7 +96,7 @@ template <int size>
 float openCountry(Vec2 place) {
     constexpr float scale = 0.7f + size / 250.f;
     const float beyondEdge = outside(place, Vec2(size / 2), Vec2(size / 2));
-    return valleyFloor + 0.62f * mountainRing(place, beyondEdge - 14 * scale, scale, size);
+    return valleyFloor + 0.75f * mountainRing(place, Vec2(size / 2), beyondEdge - 14 * scale, scale, size);
 }
 
 template <int size>
@@ -128,7 +132,7 @@ std::span<const Landscape> landscapes() {
          .naturalHeight = smallValley,
          .sites = {{"Meadow", {50, 39}, {60, 38}, valleyFloor}, {"Range", {34, 50}, {28, 60}, valleyFloor}},
          .siteMargin = 2,
-         .woods = {.spacing = 5, .woodSize = 36, .coniferShare = 0.55f, .treeLine = 52}},
+         .woods = {.spacing = 5, .woodSize = 36, .coniferShare = 0.55f, .treeLine = 44}},
         {.name = "Terrain02",
          .size = 2500,
          .resolution = 513,
@@ -155,7 +159,7 @@ std::span<const Landscape> landscapes() {
          .naturalHeight = wideValley,
          .sites = {{"Plain", {250, 210}, {200, 160}, valleyFloor}, {"Lakeside", {305, 295}, {80, 36}, valleyFloor}},
          .siteMargin = 8,
-         .woods = {.spacing = 7.5f, .woodSize = 90, .coniferShare = 0.55f, .treeLine = 150}},
+         .woods = {.spacing = 7.5f, .woodSize = 90, .coniferShare = 0.55f, .treeLine = 125}},
     };
     return all;
 }

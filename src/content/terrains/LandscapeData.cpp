@@ -93,7 +93,8 @@ float ownHeight(const Landscape& land, Vec2 place) {
 
 float surroundingHeight(const Landscape& land, Vec2 place) {
     const float inside = -relief::outside(place, Vec2(land.size / 2), Vec2(land.size / 2));
-    return land.heightAt(place) - std::max(inside, 0.f);
+    constexpr float dip = 3;  // steeper than any slope that it has to stay under
+    return land.heightAt(place) - dip * std::max(inside, 0.f);
 }
 
 }  // namespace
