@@ -32,6 +32,8 @@ constexpr Translations words[] = {
     {"Zoom", "Aumento", "Увеличение"},
     {"Zoom in", "Acercar", "Приблизить"},
     {"Zoom out", "Alejar", "Отдалить"},
+    {"Top view on or off", "Vista superior sí o no", "Вид сверху и обратно"},
+    {"Back to the palette", "Volver a la paleta", "Назад к каталогу"},
     {"Teams", "Equipos", "Команды"},
     {"Alliance", "Alianza", "Альянс"},
     {"Colour", "Color", "Цвет"},

@@ -29,6 +29,8 @@ enum class BuilderWord {
     Zoom,
     ZoomIn,
     ZoomOut,
+    TopView,
+    ToPalette,
     Teams,
     Alliance,
     Colour,

@@ -32,15 +32,17 @@ struct OverlayButton {
 };
 
 constexpr OverlayButton toolButtons[] = {
-    {"MobileSetTakeModeOff", Word::PutAway, &Overlay::onButtonMblSetTakeModeOff, "arrow_back"},
+    {"MobileSetTakeModeOff", Word::ToPalette, &Overlay::onButtonMblSetTakeModeOff, "arrow_back"},
     {"MobileGraviTake", Word::TakeOrDelete, &Overlay::onButtonMblGraviTake},
     {"MobileSetForGrid", Word::Snap, &Overlay::onButtonMblSetForGrid},
 };
 constexpr OverlayButton bodyButtons[] = {
-    {"MobileFly", Word::Fly, &Overlay::onButtonMblFly},
     {"MobileCrouch", Word::Crouch, &Overlay::onButtonCroush, "keyboard_double_arrow_down"},
     {"MobileStanding", Word::StandUp, &Overlay::onButtonStanding, "accessibility"},
     {"MobileJumpButton", Word::Jump, &Overlay::onButtonMblJumpDown, "keyboard_double_arrow_up"},
+};
+constexpr OverlayButton viewButtons[] = {
+    {"MobileFly", Word::Fly, &Overlay::onButtonMblFly},
     {"MobileZoom", Word::Zoom, &Overlay::onButtonMblZoom},
     {"MobileViewZoomAdd", Word::ZoomIn, &Overlay::onButtonMblViewZoomAdd, "zoom_in"},
     {"MobileViewZoomSub", Word::ZoomOut, &Overlay::onButtonMblViewZoomSub, "zoom_out"},
@@ -60,19 +62,17 @@ Button& addButton(Widget& row, Overlay& overlay, const OverlayButton& spec, bool
     return button;
 }
 
-Widget& addButtons(Canvas& canvas, Vec2 corner, std::span<const OverlayButton> buttons) {
-    Widget& row = kit::row(canvas, {.anchor = corner, .margin = edge}, buttonGap);
-    for (const OverlayButton& button : buttons) addButton(row, *canvas.get<Overlay>(), button);
+Widget& addButtons(Widget& parent, const Place& place, std::span<const OverlayButton> buttons) {
+    Widget& row = kit::row(parent, place, buttonGap);
+    for (const OverlayButton& button : buttons) addButton(row, *parent.object().getAbove<Overlay>(), button);
     return row;
 }
 
 VirtualStick& addStick(Canvas& canvas, const char* name, SpritePtr picture, Vec2 centre) {
-    // A point to hang ring and knob on, so that both are centred on it.
-    Widget& hub = kit::widget(canvas, "Stick", {.width = 1, .height = 1, .anchor = centre});
-    canvas.get<BuilderGuide>()->cues.push_back({hub, Situation::WithTouch});
-    kit::widget(hub, "Ring", {ringSize, ringSize}).surface = {theme::faded(theme::glass, 0.3f), ringSize / 2,
-                                                              theme::faded(theme::white, 0.25f), 2};
-    Image& knob = kit::image(hub, name, std::move(picture), standardButton);
+    Widget& ring = kit::widget(canvas, "Stick", {ringSize, ringSize, centre, (centre - 0.5f) * ringSize});
+    ring.surface = {theme::faded(theme::glass, 0.3f), ringSize / 2, theme::faded(theme::white, 0.25f), 2};
+    canvas.get<BuilderGuide>()->cues.push_back({ring, Situation::WithTouch});
+    Image& knob = kit::image(ring, name, std::move(picture), standardButton);
     knob.takesPointer = true;
     knob.object().add<QdJoystick>();
     return knob.object().add<VirtualStick>();
@@ -94,7 +94,7 @@ void addSticks(Canvas& canvas) {
 // Hints, in canvas units
 
 constexpr float keyCapHeight = 28;
-constexpr float keyColumnWidth = 122;
+constexpr float keyColumnWidth = 130;
 constexpr const char* mouse = "";  // a key cap that shows the mouse
 
 struct Hint {
@@ -106,6 +106,7 @@ struct Hint {
 std::vector<Hint> hints() {
     return {
         {Situation::Roaming, {"PgUp"}, QdLocale::getGUIButtonString(IDsGUIButton::MainMenuEditor)},
+        {Situation::Roaming, {"PgDn"}, wordFor(Word::TopView)},
         {Situation::Picking, {mouse}, wordFor(Word::Take)},
         {Situation::Holding, {mouse}, wordFor(Word::Place)},
         {Situation::HoldingMaze, {"E"}, wordFor(Word::DropToGround)},
@@ -116,7 +117,7 @@ std::vector<Hint> hints() {
         {Situation::Always, {"V"}, wordFor(Word::Fly)},
         {Situation::Flying, {"Q", "Z"}, wordFor(Word::RiseAndSink)},
         {Situation::Always, {"Tab"}, wordFor(Word::FreePointer)},
-        {Situation::Editing, {"Esc"}, QdLocale::getUIButtonString(IDsUIButton::BACK)},
+        {Situation::Editing, {"Esc"}, wordFor(Word::ToPalette)},
     };
 }
 
@@ -166,9 +167,11 @@ Canvas& makeBuilderOverlay() {
     BuilderGuide& guide = canvas.object().add<BuilderGuide>();
 
     addSticks(canvas);
-    addButtons(canvas, anchor::topLeft, toolButtons);
-    addButtons(canvas, {0, 0.42f}, bodyButtons);
-    Widget& placing = addButtons(canvas, anchor::bottom, placingButtons);
+    addButtons(canvas, {.anchor = anchor::topLeft, .margin = edge}, toolButtons);
+    Widget& side = kit::column(canvas, {.anchor = {0, 0.46f}, .margin = edge}, buttonGap);
+    addButtons(side, {.anchor = anchor::left}, viewButtons);
+    addButtons(side, {.anchor = anchor::left}, bodyButtons);
+    Widget& placing = addButtons(canvas, {.anchor = anchor::bottom, .margin = edge}, placingButtons);
     addButton(placing, overlay, placeButton, true).onRelease = action(overlay, &Overlay::onButtonMblFire1Up);
 
     // Under a plain object this is a canvas of its own, which scales with the window but hides with the overlay.

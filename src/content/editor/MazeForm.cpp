@@ -55,7 +55,8 @@ void addSettings(Widget& parent, Form& form) {
         addChoice(card, "DropDwLabirScale", steps(Form::sizeStep, Form::sizeStep, 8), form.Text_LabelLabirScale);
     form.DropDwWallWidht =
         addChoice(card, "DropDwWallWidht", steps(Form::sizeStep, Form::sizeStep, 6), form.Text_LabelWallWidht);
-    form.DropDwWallHieght = addChoice(card, "DropDwWallHieght", steps(Form::lowestWall, 1, 6), form.Text_LabelWallHieght);
+    form.DropDwWallHieght =
+        addChoice(card, "DropDwWallHieght", steps(Form::lowestWall, 1, 6), form.Text_LabelWallHieght);
     form.DropDwWayWidht = addChoice(card, "DropDwWayWidht", steps(Form::narrowestWay, 1, 6), form.Text_LabelWayWidht);
 
     kit::spacer(card);
@@ -100,6 +101,8 @@ void addMaterialChoice(Widget& parent, Form& form) {
 }  // namespace
 
 Canvas& makeMazeForm() {
+    QdGlbOptions::isTemplateEdit = false;
+    QdGlbOptions::isLabirintEdit = true;
     SceneObject& host = SceneObject::create("MazeForm");
     Form& form = host.add<Form>();
     const kit::Page page = kit::page(host);
@@ -107,8 +110,8 @@ Canvas& makeMazeForm() {
     page.back.onClick = action(form, &Form::onButtomCancle);
     form.UserNameText = page.title;
     form.TextStartMenu = page.back.label;
-    form.TextNewGame = kit::withIcon("add", kit::button(page.actions, "", action(form, &Form::onButtomNew), kit::Tone::Normal,
-                                                        {.height = theme::controlHeight}))
+    form.TextNewGame = kit::withIcon("add", kit::button(page.actions, "", action(form, &Form::onButtomNew),
+                                                        kit::Tone::Normal, {.height = theme::controlHeight}))
                            .label;
     addSettings(page.body, form);
     addMaterialChoice(page.body, form);

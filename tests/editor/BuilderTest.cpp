@@ -1,0 +1,82 @@
+#include "character/QdCameraMainView.h"
+#include "editor/Workshop.h"
+#include "engine/audio/Audio.h"
+#include "engine/terrain/Terrain.h"
+#include "engine/terrain/TerrainData.h"
+#include "play/QdCurPlaeyr.h"
+
+namespace taltrove {
+namespace {
+
+class Builder : public Workshop {
+protected:
+    static float altitude() { return builder().position().y - Terrain::active()->heightAt(builder().position()); }
+
+    void chord(Key key) {
+        driver->down(Key::LeftAlt);
+        driver->down(key);
+        driver->wait(0.3f);
+        driver->up(Key::LeftAlt);
+        driver->up(key);
+        driver->wait(1);
+    }
+};
+
+TEST_F(Builder, WalksJumpsCrouchesAndStandsUp) {
+    startBuilding();
+    EXPECT_NEAR(altitude(), 0.9f, 0.05f);
+    driver->key(Key::W, 1);
+    EXPECT_NEAR(builder().position().z - origin.z, 5, 0.3f);
+    EXPECT_GE(Audio::timesPlayed("BuilderStep"), 2);
+
+    driver->key(Key::Space);
+    EXPECT_TRUE(driver->waitUntil([] { return altitude() > 2; }, 1));
+    Audio::clearHistory();
+    driver->wait(1);
+    EXPECT_EQ(Audio::timesPlayed("BuilderLanding"), 1);
+
+    chord(Key::V);
+    EXPECT_LT(altitude(), 0.2f);
+    EXPECT_FALSE(QdGlbOptions::CurPlayer->isFlyMode) << "the chord's release switched to flying";
+    chord(Key::X);
+    EXPECT_NEAR(altitude(), 0.9f, 0.05f);
+}
+
+TEST_F(Builder, FliesBetweenTheGroundAndTheCeiling) {
+    startBuilding();
+    driver->key(Key::V);
+    driver->key(Key::Q, 1);
+    driver->key(Key::W, 0.5f);
+    driver->wait(1);
+    EXPECT_NEAR(altitude(), 10.9f, 0.5f);
+    driver->key(Key::Z, 2);
+    EXPECT_NEAR(altitude(), 0.91f, 0.02f);
+
+    builder().move(axis::up * 700.f);
+    const float aloft = altitude();
+    driver->key(Key::Q, 0.5f);
+    EXPECT_NEAR(altitude(), aloft, 0.01f);
+    driver->key(Key::Z, 1);
+    EXPECT_NEAR(altitude(), aloft - 10, 0.5f);
+}
+
+TEST_F(Builder, TheTopViewPansToEveryEdgeOfTheLargestTerrain) {
+    startBuilding("Terrain02");
+    driver->key(Key::PageDown);
+    driver->wheel(10);
+    const Transform& camera = QdCameraMainView::me1->transform();
+    const float size = Terrain::active()->data->size().x;
+
+    for (const Vec2 way : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, -1}}) {
+        for (int frame = 0; frame < 500; ++frame) {
+            driver->look(way * Vec2{10, -10});
+            driver->frame();
+            ASSERT_GT(camera.position().y, Terrain::active()->heightAt(camera.position()));
+        }
+        const float reached = way.x != 0 ? camera.position().x : camera.position().z;
+        EXPECT_NEAR(reached, way.x + way.y > 0 ? size : 0, 25);
+    }
+}
+
+}  // namespace
+}  // namespace taltrove

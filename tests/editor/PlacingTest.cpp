@@ -1,0 +1,226 @@
+#include <set>
+
+#include "editor/QdBox.h"
+#include "editor/Workshop.h"
+#include "engine/host/Screen.h"
+#include "engine/host/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "location/QdItemChield.h"
+#include "play/QdMenuManager.h"
+#include "support/EngineTest.h"
+
+namespace taltrove {
+namespace {
+
+using Placing = Workshop;
+using Type = Qd_CategoryType;
+
+constexpr float hairline = 0.001f;
+
+/// How far the block stands off the plane of a face; negative when it cuts into it.
+float gapTo(const Quad& face, QdItem& block) {
+    float gap = std::numeric_limits<float>::max();
+    for (const Vec3 corner : QdBox{block.object()}.VertBoxR)
+        gap = std::min(gap, dot(corner - face[0], -QdBox::inwardNormal(face)));
+    return gap;
+}
+
+/// A point on the face, nearer to one of its corners than to the others.
+Vec3 near(const Quad& face, int corner) {
+    return blend(face[corner], face[(corner + 2) % 4], 0.35f);
+}
+
+bool sharesCorner(QdItem& block, Vec3 point) {
+    return std::ranges::any_of(QdBox{block.object()}.VertBoxR, [&](Vec3 c) { return distance(c, point) < hairline; });
+}
+
+TEST_F(Placing, AnItemIsAdjustedPlacedAndKeptByTheFile) {
+    startBuilding();
+    pickBlock();
+    chooseVariant("QdiBlock50x50x25");
+    driver->clickAt(nextArrow(1));
+    driver->click("Turn right");
+    driver->click("Increase size");
+    driver->key(Key::Period);
+    driver->key(Key::PageUp);
+    EXPECT_TRUE(placed().empty()) << "a click on a control placed something";
+
+    const QdItem& block = placeAt(ground(0, 4));
+    EXPECT_EQ(block.selectMaterial, 1);
+    EXPECT_NEAR(block.transform().euler().y, 45, 0.1f);
+    EXPECT_TRUE(isNear(block.transform().localScale(), Vec3{1.5f}));
+    EXPECT_TRUE(isNear(block.transform().position(), ground(0, 4) + axis::up * 0.375f, 0.01f));
+
+    const auto built = describe(placed());
+    saveAs("Yard");
+    reopen();
+    EXPECT_EQ(describe(placed()), built);
+}
+
+TEST_F(Placing, TheSameCanBeDoneByTouch) {
+    Settings::setInt("isUseMobileJoystick", 1);
+    startBuilding();
+    for (const char* control : {"Show main menu", "Switch to editor mode", "Block", "Turn left", "Increase size"}) {
+        driver->wait(0.3f);
+        driver->tap(control);
+    }
+    driver->tap(nextArrow(2));
+    driver->tap(nextArrow(1));
+    const Vec2 lookStick = driver->pointOf("MobileJoystickRotate");
+    driver->drag(lookStick, lookStick + Vec2{0, 60}, 0.6f);
+    EXPECT_TRUE(placed().empty());
+
+    driver->tap("MobileFire1");
+    ASSERT_EQ(placed().size(), 1u);
+    const QdItem& block = *placed()[0];
+    EXPECT_EQ(block.getPrefabName(), "QdiBlock02_50x100x25");
+    EXPECT_EQ(block.selectMaterial, 1);
+
+    const Vec3 onScreen = QdMenuManager::MainFPCCam->worldToScreenPoint(block.transform().position());
+    driver->tap("MobileCancel");
+    driver->tap("Move or delete");
+    driver->tap("MobileGraviTake");
+    driver->tap(Screen::flipped(Vec2{onScreen}));
+    EXPECT_TRUE(placed().empty()) << "a tap in delete mode removes the block";
+}
+
+TEST_F(Placing, BlocksSeatFlushOnATurnedBlock) {
+    startBuilding();
+    pickBlock();
+    driver->key(Key::Period);
+    const QdBox base{placeAt(ground(2, 3)).object()};
+    driver->key(Key::Comma);
+
+    constexpr int top = 1, front = 4, left = 5;
+    for (const int face : {top, front}) {
+        const Quad side = base.getPlanVertex(face);
+        aimAt(near(side, 1));
+        EXPECT_TRUE(QdEditorGUI::me1->SelPoligLineObj->isActive());
+        const std::vector<Vec3> footprint = QdEditorGUI::me1->SelPoligLineObj->get<LineRenderer>()->points;
+
+        QdItem& block = placeAt(near(side, 1));
+        EXPECT_NEAR(gapTo(side, block), 0, hairline) << face;
+        EXPECT_TRUE(sharesCorner(block, side[1])) << face;
+        for (const Vec3 corner : footprint) EXPECT_TRUE(sharesCorner(block, corner)) << face;
+    }
+    driver->key(Key::A, 0.8f);
+    driver->wait(0.5f);
+    const Quad end = base.getPlanVertex(left);
+    EXPECT_NEAR(gapTo(end, placeAt(near(end, 1))), 0, hairline);
+}
+
+TEST_F(Placing, ABlockLiesOnAWedgesSlope) {
+    startBuilding();
+    pickBlock();
+    chooseVariant("QdiTrianglex50x50x25");
+    const Quad slope = QdBox{placeAt(ground(-1.5f, 2)).object()}.getPlanVertex(1);
+    chooseVariant("QdiBlock50x25x25");
+
+    QdItem& block = placeAt(near(slope, 2));
+    EXPECT_NEAR(gapTo(slope, block), 0, hairline);
+    EXPECT_TRUE(sharesCorner(block, slope[2]));
+}
+
+TEST_F(Placing, AutoRepeatBuildsAWallWithoutGaps) {
+    startBuilding();
+    aimAt(ground(-5, 3));  // what is held turns with the builder
+    pickBlock();
+    const Vec3 first = placeAt(ground(-5, 3)).transform().position();
+    for (int column = 0; column < 3; ++column) placeAt(first + Vec3{float(column) + 0.5f, 0.1f, 0.05f});
+    for (int column = 0; column < 4; ++column) placeAt(first + Vec3{float(column) + 0.2f, 0.25f, 0.05f});
+
+    const std::vector<QdItem*> wall = placed();
+    ASSERT_EQ(wall.size(), 8u);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(isNear(wall[i]->transform().position(), first + Vec3{i % 4, 0.5f * float(i / 4), 0}, hairline))
+            << i;
+}
+
+TEST_F(Placing, OnePressOfCancelTakesOneStepBack) {
+    startBuilding();
+    for (const Key cancel : {Key::Escape, Key::Delete}) {
+        pickBlock();
+        driver->key(cancel, 1);
+        EXPECT_FALSE(QdEditorGUI::GobjForSet);
+        EXPECT_TRUE(QdGlbOptions::isEditorMode);
+    }
+    for (const char* dialog : {"Rule", "Teams"}) {
+        driver->click(dialog);
+        driver->key(Key::Escape, 1);
+        EXPECT_TRUE(driver->canClick("Exit the editor")) << dialog;
+    }
+    driver->key(Key::Escape);
+    EXPECT_FALSE(QdGlbOptions::isEditorMode);
+    EXPECT_TRUE(placed().empty());
+}
+
+TEST_F(Placing, ScalingByKeysStaysWithinBounds) {
+    startBuilding();
+    pickBlock();
+    for (int i = 0; i < 6; ++i) driver->key(Key::PageDown);
+    EXPECT_GT(QdEditorGUI::GobjForSet->transform().localScale().x, 0.01f);
+}
+
+TEST_F(Placing, AHutBecomesATemplateWhoseCopiesKeepTheirOwnParts) {
+    inEarlierRun([&] {
+        startBuilding("Templ01");
+        pickObject(Type::Material, "Qd_WallPanelCol");
+        chooseVariant("WoodWall", 1);
+        for (const Vec2 spot : {Vec2{0, 9}, Vec2{3, 9}}) placeAt(ground(spot.x, spot.y));
+        pickObject(Type::Material, "QdiDoorCol");
+        placeAt(ground(1.5f, 9));
+        pickObject(Type::Material, "QdiCaruselCub");  // something that carries what is put on it
+        const QdItem& carousel = placeAt(ground(1, 3));
+        pickObject(Type::Object, "QdiLightSys01");
+        placeAt(carousel.object().getBelow<QdItemChield>()->transform().position());
+        saveAs("Hut");
+    });
+
+    startBuilding();
+    pickObject(Type::Material, "QdiCaruselCub");
+    for (const float right : {-6.f, -4.f, -2.f, 2.f, 4.f}) placeAt(ground(right, -3));
+    pick("Templates\nMy", "Hut");
+    clickOn(ground(-8, 8));
+    clickOn(ground(8, 8));
+    ASSERT_EQ(placed().size(), 15u);
+
+    const auto walls = describe(placed("WoodWall"));
+    saveAs("Village");
+    reopen();
+    EXPECT_EQ(placed().size(), 15u);
+    EXPECT_EQ(describe(placed("WoodWall")), walls);
+    std::set<QdItem*> carriers;
+    for (QdItem* part : placed()) {
+        QdItem* carrier = part->object().parent()->getAbove<QdItem>();
+        if (!carrier) continue;
+        EXPECT_LT(distance(carrier->transform().position(), part->transform().position()), 2);
+        carriers.insert(carrier);
+    }
+    EXPECT_EQ(carriers.size(), 2u);
+}
+
+TEST_F(Placing, TakeModeMovesOneObjectAndDeletesAnother) {
+    Settings::setInt("isAutoRepeatSet", 0);
+    Settings::setInt("isAutoRepeatSetInGrid", 0);
+    startBuilding();
+    pickBlock();
+    const Handle<QdItem> moved = placeAt(ground(-2, 4));
+    driver->click("Repeat");
+    const Handle<QdItem> deleted = placeAt(ground(2, 4));
+
+    driver->click("Move or delete");
+    clickOn(moved->transform().position());
+    ASSERT_EQ(QdEditorGUI::heldItem(), moved.get());
+    placeAt(ground(0, 6));
+    EXPECT_TRUE(isNear(moved->transform().position(), ground(0, 6) + axis::up * 0.25f, 0.01f));
+    EXPECT_FALSE(QdEditorGUI::GobjForSet) << "the click that placed it took it again";
+
+    driver->click("MobileGraviTake");
+    clickOn(deleted->transform().position());
+    EXPECT_FALSE(deleted);
+    EXPECT_EQ(placed().size(), 1u);
+}
+
+}  // namespace
+}  // namespace taltrove
