@@ -14,6 +14,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
 
 namespace taltrove::bench {
 namespace {
@@ -173,12 +174,29 @@ void engineCubesWithShadows(benchmark::State& state) {
     timeThroughEngine(state, Mesh::box(), cubePlaces(), true);
 }
 
-TALTROVE_BENCHMARK(bareGround);
-TALTROVE_BENCHMARK(engineGround);
-TALTROVE_BENCHMARK(engineGroundWithShadows);
-TALTROVE_BENCHMARK(bareCubes);
-TALTROVE_BENCHMARK(engineCubes);
-TALTROVE_BENCHMARK(engineCubesWithShadows);
+/// An empty location, turning round on the spot.
+void landscape(benchmark::State& state) {
+    Scenes::load("Terrain0" + std::to_string(state.range()));
+    game().engine.finishLoading();
+    game().wait(1);
+    game().engine.screenshot();
+    double triangles = 0;
+    for (auto _ : state) {
+        InputQueue::post(event::MouseMove{{}, {36, 0}});
+        game().engine.step(game().secondsPerFrame(), Engine::Draw::Yes);
+        triangles += Graphics::statistics().triangles;
+    }
+    state.counters["triangles"] = {triangles, benchmark::Counter::kAvgIterations};
+    state.counters["draws"] = Graphics::statistics().draws;
+}
+
+TALTROVE_BENCHMARK(bareGround)->MeasureProcessCPUTime();
+TALTROVE_BENCHMARK(engineGround)->MeasureProcessCPUTime();
+TALTROVE_BENCHMARK(engineGroundWithShadows)->MeasureProcessCPUTime();
+TALTROVE_BENCHMARK(bareCubes)->MeasureProcessCPUTime();
+TALTROVE_BENCHMARK(engineCubes)->MeasureProcessCPUTime();
+TALTROVE_BENCHMARK(engineCubesWithShadows)->MeasureProcessCPUTime();
+TALTROVE_BENCHMARK(landscape)->MeasureProcessCPUTime()->DenseRange(1, 4)->Iterations(60);
 
 }  // namespace
 }  // namespace taltrove::bench

@@ -27,11 +27,13 @@ void main() {
     emitLight(vec3(0.0));
 #ifdef GRASS
     float sun = sunlight();
+    float gain = 1.0 + 0.3 * aUv.y;  // light shines through the tips
 #else
     float sun = 0.8;  // a crown shades itself
+    float gain = 1.0;
 #endif
     float clarity = clarityAt(range, uFogShape);
-    vColor = vec4(aColor.rgb * sqrt(diffuseLight(normal, sun)) * clarity, 1.0);
+    vColor = vec4(aColor.rgb * sqrt(diffuseLight(normal, sun)) * gain * clarity, 1.0);
     vHaze = uFogColor.rgb * (1.0 - clarity);
 }
 

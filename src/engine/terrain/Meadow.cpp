@@ -29,7 +29,8 @@ Bitmap paintBlades() {
             const float half = 1.7f * (1 - along * along) + 0.2f;
             for (int x = std::max(int(center - half - 1), 0); x < std::min(int(center + half + 2), width); ++x) {
                 const float cover = clamp01(half - std::abs(float(x) + 0.5f - center) + 0.5f);
-                if (cover >= picture.get(x, y).a) picture.set(x, y, Color::grey(shade * (0.8f + 0.2f * along), cover));
+                if (cover >= picture.get(x, y).a)
+                    picture.set(x, y, Color::grey(shade * (0.62f + 0.38f * along), cover));
             }
         }
     }

@@ -35,15 +35,28 @@ bool Relief::isOnMap(IVec2 point) const {
     return point.x >= 0 && point.y >= 0 && point.x <= cells && point.y <= cells;
 }
 
+float Relief::twistAround(IVec2 point) const {
+    const auto height = [&](int x, int z) { return land.heights().clamped(point.y + z, point.x + x); };
+    // Only the two cells whose halving diagonal is the wrong one can stray.
+    float twist = 0;
+    for (const int side : {-1, 1})
+        twist = std::max(twist, std::abs(height(0, 0) + height(side, side) - height(side, 0) - height(0, side)));
+    return twist * scale.y / 2;
+}
+
 void Relief::measure(IVec2 middle, IVec2 half, const std::array<IVec2, 4>& dependants) {
     const Vec3 place = placeOf(middle), from = placeOf(middle - half), to = placeOf(middle + half);
-    Split split{.reach = std::abs(place.y - (from.y + to.y) / 2) * Viewer::usualFocalLength / toleratedPixels};
+    float error = std::abs(place.y - (from.y + to.y) / 2);
+    const bool isFinest = std::abs(half.x) + std::abs(half.y) == 1;
+    if (isFinest) error = std::max(error, twistAround(middle));
+    Split split{.reach = error * Viewer::usualFocalLength / toleratedPixels};
     if (const float side = distance(from, to); side > smallestFlatPiece)
         split.reach = std::max(split.reach, 1.5f * side);
 
     const IVec2 across(half.y, -half.x);
     for (const IVec2& offset : {half, -half, across, -across})
         if (isOnMap(middle + offset)) split.radius = std::max(split.radius, distance(place, placeOf(middle + offset)));
+    if (isFinest) split.radius *= 2;  // a turned diagonal hands part of its cell to the neighbour
     for (const IVec2& offset : dependants) {
         const IVec2 point = middle + offset;
         if (offset == IVec2(0) || !isOnMap(point)) continue;

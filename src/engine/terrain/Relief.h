@@ -29,6 +29,8 @@ private:
     struct Walk;
 
     void measure(IVec2 middle, IVec2 half, const std::array<IVec2, 4>& dependants);
+    /// In metres: how far the cells at one of the finest splits stray when drawn with their other diagonal.
+    float twistAround(IVec2 point) const;
     bool isOnMap(IVec2 point) const;
 
     const TerrainData& land;

@@ -55,7 +55,9 @@ void drawNothingWith(const std::vector<const Material*>& materials, bool withLam
             list.add({.geometry = &speck, .run = speck.whole(), .material = material, .lamps = lamps},
                      {Mat4(1), Bounds::around(Vec3(0), Vec3(1))});
     const gl::Framebuffer screen;
+    const DrawStatistics before = Pass::statistics;
     Pass{.framebuffer = screen, .size = screen.size(), .background = Background::Keep}.draw(list);
+    Pass::statistics = before;
 }
 
 }  // namespace
