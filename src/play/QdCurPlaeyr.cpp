@@ -47,7 +47,8 @@ void QdCurPlaeyr::onWake() {
 
 void QdCurPlaeyr::onStart() {
     setTeam(teamNum);
-    if (QdTerrainBehaviour::isGenTerrain) SetOnTerrain();
+    const bool isInBuildersHand = object().parent() && object().parent()->getAbove<QdCurPlaeyr>();
+    if (QdTerrainBehaviour::isGenTerrain && !isInBuildersHand) SetOnTerrain();
     if (const auto& rule = QdGlbOptions::CurRule) {
         showBar(healthBar, rule->isLimitHealthy);
         showBar(commandBar, rule->isCommand);

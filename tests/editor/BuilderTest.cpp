@@ -4,6 +4,7 @@
 #include "engine/terrain/Terrain.h"
 #include "engine/terrain/TerrainData.h"
 #include "play/QdCurPlaeyr.h"
+#include "play/QdItemUse.h"
 
 namespace taltrove {
 namespace {
@@ -58,6 +59,24 @@ TEST_F(Builder, FliesBetweenTheGroundAndTheCeiling) {
     EXPECT_NEAR(altitude(), aloft, 0.01f);
     driver->key(Key::Z, 1);
     EXPECT_NEAR(altitude(), aloft - 10, 0.5f);
+}
+
+TEST_F(Builder, OpensADoorAndClimbsALadder) {
+    startBuilding();
+    pickObject(Qd_CategoryType::Material, "QdiDoorCol");
+    const QdItem& door = placeAt(ground(0, 1.5f));
+    leaveEditor();
+    aimAt(door.transform().position());
+    driver->key(Key::E);
+    driver->wait(2);
+    EXPECT_EQ(door.get<QdItemUse>()->statusUse, QdItemUse::StatusUse::Open);
+
+    aimAt(ground(0, -0.9f));
+    pickObject(Qd_CategoryType::Material, "QdStairs01");
+    placeAt(ground(0, -0.9f));
+    leaveEditor();
+    driver->key(Key::Q, 1);
+    EXPECT_GT(altitude(), 1.5f);
 }
 
 TEST_F(Builder, TheTopViewPansToEveryEdgeOfTheLargestTerrain) {

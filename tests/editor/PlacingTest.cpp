@@ -166,7 +166,7 @@ TEST_F(Placing, AHutBecomesATemplateWhoseCopiesKeepTheirOwnParts) {
     inEarlierRun([&] {
         startBuilding("Templ01");
         pickObject(Type::Material, "Qd_WallPanelCol");
-        chooseVariant("WoodWall", 1);
+        chooseVariant("WoodWall");
         for (const Vec2 spot : {Vec2{0, 9}, Vec2{3, 9}}) placeAt(ground(spot.x, spot.y));
         pickObject(Type::Material, "QdiDoorCol");
         placeAt(ground(1.5f, 9));
@@ -189,7 +189,7 @@ TEST_F(Placing, AHutBecomesATemplateWhoseCopiesKeepTheirOwnParts) {
     saveAs("Village");
     reopen();
     EXPECT_EQ(placed().size(), 15u);
-    EXPECT_EQ(describe(placed("WoodWall")), walls);
+    EXPECT_THAT(describe(placed("WoodWall")), testing::UnorderedElementsAreArray(walls));
     std::set<QdItem*> carriers;
     for (QdItem* part : placed()) {
         QdItem* carrier = part->object().parent()->getAbove<QdItem>();

@@ -1,7 +1,5 @@
 #include "editor/Workshop.h"
 
-#include <fmt/format.h>
-
 #include "core/QdLocale.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
@@ -15,10 +13,6 @@ namespace {
 
 constexpr float pastDebounce = 0.45f;
 constexpr float degreesPerPixel = 0.2f;
-
-std::string inMillimetres(Vec3 v) {
-    return fmt::format("{} {} {}", roundToInt(v.x * 1000), roundToInt(v.y * 1000), roundToInt(v.z * 1000));
-}
 
 }  // namespace
 
@@ -58,10 +52,10 @@ Vec2 Workshop::nextArrow(int row) {
             0.45f * float(Screen::height()) + side / 2 - float(row) * (side + QdEditorGUI::InterButtonY)};
 }
 
-void Workshop::chooseVariant(std::string_view key, int row) {
+void Workshop::chooseVariant(std::string_view key) {
     driver->freePointer();
     for (int steps = 0; steps < 20 && QdEditorGUI::heldItem()->getPrefabName() != key; ++steps)
-        driver->clickAt(nextArrow(row));
+        driver->clickAt(nextArrow(QdEditorGUI::heldItem()->isChgMaterial() ? 2 : 1));
     ASSERT_EQ(QdEditorGUI::heldItem()->getPrefabName(), key);
 }
 
@@ -121,16 +115,17 @@ std::vector<QdItem*> Workshop::placed(std::string_view key) {
     return items;
 }
 
-std::vector<std::string> describe(const std::vector<QdItem*>& items) {
-    std::vector<std::string> lines;
-    for (const QdItem* item : items) {
-        const Transform& pose = item->transform();
-        lines.push_back(fmt::format("{} in {} at {} facing {} scaled {}", item->PrefabName, item->selectMaterial,
-                                    inMillimetres(pose.position()), inMillimetres(pose.forward()),
-                                    inMillimetres(pose.worldScale())));
-    }
-    std::ranges::sort(lines);
-    return lines;
+bool Likeness::operator==(const Likeness& other) const {
+    for (int column = 0; column < 4; ++column)
+        if (distance(pose[column], other.pose[column]) > 0.001f) return false;
+    return prefab == other.prefab && material == other.material;
+}
+
+std::vector<Likeness> describe(const std::vector<QdItem*>& items) {
+    std::vector<Likeness> all;
+    for (const QdItem* item : items)
+        all.push_back({item->PrefabName, item->selectMaterial, item->transform().matrix()});
+    return all;
 }
 
 }  // namespace taltrove

@@ -26,8 +26,8 @@ protected:
     void pickBlock() { pickObject(Qd_CategoryType::Material, "QdiBrick02Col"); }
     /// Where the arrow of a row of the held object's panel is; the row above the turn buttons is 1.
     static Vec2 nextArrow(int row);
-    /// Steps through the variants, which are in that row, to the one with this key.
-    void chooseVariant(std::string_view key, int row = 2);
+    /// Steps through the variants to the one with this key.
+    void chooseVariant(std::string_view key);
 
     void aimAt(Vec3 point);
     void clickOn(Vec3 point);
@@ -47,7 +47,16 @@ protected:
     Vec3 origin{0};
 };
 
-/// What the file must keep of the location, in a form that compares with a tolerance of a millimetre.
-std::vector<std::string> describe(const std::vector<QdItem*>& items);
+/// What a file must keep of an object. Poses compare to the millimetre.
+struct Likeness {
+    std::string prefab;
+    int material;
+    Mat4 pose;
+
+    bool operator==(const Likeness& other) const;
+    friend std::ostream& operator<<(std::ostream& out, const Likeness& item) { return out << item.prefab; }
+};
+
+std::vector<Likeness> describe(const std::vector<QdItem*>& items);
 
 }  // namespace taltrove

@@ -8,7 +8,7 @@ namespace taltrove::content {
 namespace {
 
 constexpr int mostBots = 10;
-constexpr Place numberColumn{.width = 36}, narrowColumn{.width = 150}, wideColumn{.width = fill};
+constexpr Place numberColumn{.width = 36}, narrowColumn{.width = 110}, wideColumn{.width = fill};
 
 std::vector<std::string> numbersUpTo(int last) {
     std::vector<std::string> numbers;
@@ -16,12 +16,18 @@ std::vector<std::string> numbersUpTo(int last) {
     return numbers;
 }
 
+/// In the order of the teams' materials.
+std::vector<std::string> colourNames() {
+    using enum BuilderWord;
+    return {wordFor(Red), wordFor(Blue), wordFor(Green), wordFor(Yellow), wordFor(Violet), wordFor(Orange)};
+}
+
 void addHeadings(Widget& parent) {
     Widget& row = kit::row(parent);
     kit::label(row, "", kit::Role::Note, numberColumn);
     kit::label(row, wordFor(BuilderWord::Alliance), kit::Role::Note, wideColumn);
     kit::label(row, wordFor(BuilderWord::Experience), kit::Role::Note, wideColumn);
-    kit::label(row, wordFor(BuilderWord::Colour), kit::Role::Note, narrowColumn);
+    kit::label(row, wordFor(BuilderWord::Colour), kit::Role::Note, wideColumn);
     kit::label(row, wordFor(BuilderWord::Bots), kit::Role::Note, narrowColumn);
 }
 
@@ -38,8 +44,8 @@ void addTeam(Widget& parent, QdTeamsUI& form, int index) {
     team.Alianc = list("Alliance", wideColumn);
     team.Alianc->onChange = action(form, &QdTeamsUI::onAlianceChange, index);
     team.exp = list("Experience", wideColumn);
-    team.avt = list("Colour", narrowColumn);
-    team.avt->setOptions(numbersUpTo(QdTeams::count));
+    team.avt = list("Colour", wideColumn);
+    team.avt->setOptions(colourNames());
     team.Bots = list("Bots", narrowColumn);
     team.Bots->setOptions(numbersUpTo(mostBots));
 }
@@ -58,7 +64,8 @@ Canvas& makeTeamDialog() {
     addHeadings(dialog.body);
     for (int index = 0; index < QdTeams::count; ++index) addTeam(dialog.body, form, index);
 
-    kit::button(dialog.buttons, QdLocale::getUIButtonString(IDsUIButton::CANCEL), action(form, &QdTeamsUI::onBtnCancel));
+    kit::button(dialog.buttons, QdLocale::getUIButtonString(IDsUIButton::CANCEL),
+                action(form, &QdTeamsUI::onBtnCancel));
     kit::button(dialog.buttons, QdLocale::getUIButtonString(IDsUIButton::OK), action(form, &QdTeamsUI::onBtnOk),
                 kit::Tone::Primary);
     return dialog.canvas;
