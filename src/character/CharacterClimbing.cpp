@@ -37,20 +37,21 @@ int vok_zel_CharecterDo::getClimbWallType(Vec3& FPosHit, float& alfa, Vec3& rotA
     FPosHit = rotAxisV = deltMove = rotAxisH = Vec3{0};
     alfa = beta = 0;
     const Vec3 size = curCollider->bounds().size();
-    const Vec3 feet = transform().position();
-    const ClimbProbes probes(transform(), {feet, size.y, ClimbTestDistans, ClimbDownTestDistans, true});
+    const ClimbProbes probes(transform(),
+                             {transform().position(), size.y, ClimbTestDistans, ClimbDownTestDistans, true});
     const int type = probes.wallType();
     if (type == climbType::overTheTop) FPosHit = probes.landingPoint();
-    if (!probes.allowsCorrection(ClimbMinDistans)) return type;
-
-    beta = std::atan2(probes.lowLeft.distance - probes.lowRight.distance,
-                      distance(probes.lowRight.origin, probes.lowLeft.origin));
-    rotAxisH = transform().up();
-    rotAxisV = probes.tiltAxis();
-    if (std::abs(probes.lean()) > ClimbMinDeltaDistans) alfa = probes.tiltAngle();
-    if (probes.middle.distance > ClimbMinDistans) {
-        const Vec3 intoWall = turnAbout(axis::up, degrees(beta)) * transform().forward();
-        deltMove = projectOnPlane(*probes.middle.hit - feet - intoWall * (wallGap + size.x / 2), axis::up);
+    if (probes.allowsCorrection(ClimbMinDistans)) {
+        beta = std::atan2(probes.lowLeft.distance - probes.lowRight.distance,
+                          distance(probes.lowRight.origin, probes.lowLeft.origin));
+        rotAxisH = transform().up();
+        rotAxisV = probes.tiltAxis();
+        if (std::abs(probes.lean()) > ClimbMinDeltaDistans) alfa = probes.tiltAngle();
+    }
+    if (const std::optional<float> toWall = probes.wallDistance()) {
+        const Vec3 ahead = transform().forward();
+        const Vec3 intoWall = turnAbout(axis::up, degrees(beta)) * ahead;
+        deltMove = projectOnPlane(ahead * *toWall - intoWall * (wallGap + size.x / 2), axis::up);
     }
     return type;
 }

@@ -41,12 +41,14 @@ int ClimbProbes::wallType() const {
 }
 
 Vec3 ClimbProbes::landingPoint() const {
-    const auto groundBelow = [&](Vec3 point) {
-        return Physics::castRay({point, axis::down}, setup.downReach, {.ignoring = climber});
+    // A wall in the way hides the ground behind it.
+    const auto groundAhead = [&](Vec3 from, float ahead) -> std::optional<RayHit> {
+        const QueryFilter others{.ignoring = climber};
+        if (Physics::castRay({from, forward}, ahead, others)) return std::nullopt;
+        return Physics::castRay({from + forward * ahead, axis::down}, setup.downReach, others);
     };
-    const auto near =
-        groundBelow(highRight.origin + forward * (0.7f * setup.reach) + axis::up * (0.2f * setup.downReach));
-    const auto far = groundBelow(highLeft.origin + forward * setup.reach);
+    const auto near = groundAhead(highRight.origin + axis::up * (0.2f * setup.downReach), 0.7f * setup.reach);
+    const auto far = groundAhead(highLeft.origin, setup.reach);
     if (near && far) return (near->point + far->point) / 2.f;
     return near ? near->point : far ? far->point : Vec3{0};
 }
@@ -54,6 +56,12 @@ Vec3 ClimbProbes::landingPoint() const {
 bool ClimbProbes::allowsCorrection(float standOff) const {
     return lowRight.type && lowLeft.type &&
            std::max({lowRight.distance, lowLeft.distance, highRight.distance, highLeft.distance}) > standOff;
+}
+
+std::optional<float> ClimbProbes::wallDistance() const {
+    for (const Probe* probe : {&middle, &lowRight, &lowLeft})
+        if (probe->type) return probe->distance + probeLead;
+    return std::nullopt;
 }
 
 float ClimbProbes::lean() const {

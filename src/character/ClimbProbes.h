@@ -48,6 +48,9 @@ public:
     /// Both feet find a climbable wall, and some of it is farther away than `standOff`.
     bool allowsCorrection(float standOff) const;
 
+    /// From the body straight ahead to the climbable wall.
+    std::optional<float> wallDistance() const;
+
     /// How much farther the wall is at the head than at the feet; 0 when the head finds none.
     float lean() const;
     /// Half the angle of that lean, in radians.

@@ -144,7 +144,7 @@ TEST_F(Movement, ClimbsALadderAndIsArmedAgainOnTopEveryTime) {
     addLadder();
     const QdItemDevGun& gun = arm("PM");
     for (int round = 0; round < 2; ++round) {
-        moveTo({0, 0, 1});
+        moveTo({round == 0 ? 0 : 0.35f, 0, 0.8f});  // the second time, only one foot finds it
         driver->key(Key::Q, 0.5f);
         EXPECT_EQ(bodyState(), "ClimbUp");
         EXPECT_FALSE(gun.object().isActive());
@@ -160,6 +160,31 @@ TEST_F(Movement, ClimbsALadderAndIsArmedAgainOnTopEveryTime) {
         EXPECT_TRUE(gun.object().isActive());
         EXPECT_EQ(bodyState(), "Idle");
     }
+}
+
+TEST_F(Movement, ALadderThatEndsAgainstAWallDoesNotLeadThroughIt) {
+    play();
+    place("QdStairs01", {0, 0, 2.05f});
+    block({-3, 0, 2.1f}, {3, 8, 2.3f});
+    block({-3, 2, 2.3f}, {3, 2.5f, 8});
+    moveTo({0, 0, 1});
+    driver->key(Key::Q, 1.2f);
+    driver->wait(3);
+    EXPECT_TRUE(isNear(position(), {0, 0, 1.62f}, 0.05f));
+    EXPECT_FALSE(actions().ChAtr->isWalk);
+}
+
+TEST_F(Movement, TheBuilderClimbsALadderToo) {
+    start("Templ01");
+    block({-40, -1, -40}, {40, 0, 40});
+    addLadder();
+    Transform& builder = QdGlbOptions::CurPlayer->transform();
+    builder.setPose(origin + Vec3{0, 1, 1.5f}, noRotation);
+    driver->wait(0.5f);
+    const float standing = builder.position().y;
+    driver->key(Key::Q, 3);
+    driver->wait(1);
+    EXPECT_NEAR(builder.position().y - standing, 3, 0.05f);
 }
 
 TEST_F(Movement, ClimbsBackDownAndWalksAway) {

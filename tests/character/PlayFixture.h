@@ -9,7 +9,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "location/QdItem.h"
 #include "play/QdCurPlaeyr.h"
 #include "play/QdItemDevGun.h"
 #include "play/QdMenuManager.h"
@@ -47,7 +46,7 @@ protected:
     /// Three metres up the front of a house, two metres ahead.
     static void addLadder() {
         block({-3, 0, 2.1f}, {3, 3, 8});
-        block({-0.3f, 0, 2}, {0.3f, 3, 2.1f}).add<QdItem>().ClimbType = 2;
+        place("QdStairs01", {0, 0, 2.05f});
     }
 
     QdItemDevGun& arm(std::string_view key) {

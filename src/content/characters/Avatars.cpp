@@ -40,7 +40,7 @@ constexpr Avatar table[] = {
 
     {"A03", strongWoman, {tanned, brownEyes, black,    Long},
             {Top::Cuirass,  0x8c2c24, Bottom::Skirt,    leather,  Footwear::HighBoots, leather,  gold, Headgear::Circlet}},
-    {"A05", woman,       {fair,   greenEyes, blond,    Ponytail},
+    {"A05", woman,       {fair,   greenEyes, auburn,   Ponytail},
             {Top::Cuirass,  0xe6dcc4, Bottom::Skirt,    0x2e6c8c, Footwear::HighBoots, 0x9a7040, gold, Headgear::Circlet}},
 
     {"F01", man,         {fair,   greyEyes,  chestnut, Crop},

@@ -5,6 +5,7 @@
 #include "character/QdMobileControl.h"
 #include "character/QdUseControlUI.h"
 #include "character/vok_zel_MobileJoystick.h"
+#include "content/kit/StickRing.h"
 #include "content/kit/Widgets.h"
 #include "core/QdGlbOptions.h"
 #include "editor/QdEditorGUI.h"
@@ -18,9 +19,9 @@ namespace {
 
 using Overlay = QdMobileControl;
 
-constexpr float edge = 20, buttonGap = 8, ringSize = 150;  // pixels
+constexpr float edge = 20, buttonGap = 8;  // pixels
 const Vec2 stickPlace{0.15f, 0.8f};
-const Vec2 overMoveStick{0, 0.52f}, overLookStick{1, 0.52f}, betweenSticks{0.5f, 1}, topLeft{0, 0};
+const Vec2 overMoveStick{0, 0.52f}, overLookStick{1, 0.52f}, betweenSticks{0.5f, 1};
 
 struct OverlayButton {
     const char* name;
@@ -32,7 +33,7 @@ struct OverlayButton {
 
 // clang-format off
 const OverlayButton buttons[] = {
-    {"MobileChgType",     "",                           &Overlay::onButtonMblChgType,     topLeft,        0},
+    {"MobileChgType",     "",                           &Overlay::onButtonMblChgType,     overMoveStick,  2},
     {"MobileCrouch",      "keyboard_double_arrow_down", &Overlay::onButtonCroush,         overMoveStick,  0},
     {"MobileStanding",    "accessibility",              &Overlay::onButtonStanding,       overMoveStick,  0},
     {"MobileWalk",        "directions_walk",            &Overlay::onButtonWalk,           overMoveStick,  1},
@@ -69,10 +70,7 @@ Button& addButton(Canvas& canvas, const char* name, SpritePtr picture, const Pla
 
 void addStick(Canvas& canvas, const char* name, int number, SpritePtr picture) {
     const Vec2 centre{number == 1 ? stickPlace.x : 1 - stickPlace.x, stickPlace.y};
-    Widget& hub = kit::widget(canvas, "Hub", {.width = 1, .height = 1, .anchor = centre});
-    kit::widget(hub, "Ring", {ringSize, ringSize}).surface = {theme::faded(theme::glass, 0.3f), ringSize / 2,
-                                                              theme::faded(theme::white, 0.25f), 2};
-
+    kit::stickRing(canvas, centre);
     Image& knob = kit::image(canvas, name, std::move(picture), buttonPlace(centre, Vec2{0}));
     knob.takesPointer = true;
     knob.object().add<QdJoystick>();
@@ -100,7 +98,7 @@ void makeUseOverlay() {
     Canvas& canvas = pixelCanvas("UseOverlay");
     auto& overlay = canvas.object().add<QdUseControlUI>();
     Button& button =
-        addButton(canvas, "MobileUse1", kit::discIcon("touch_app", true), buttonPlace(anchor::centre, {0, 1.6f}),
+        addButton(canvas, "MobileUse1", kit::discIcon("touch_app", true), buttonPlace(anchor::centre, {1.3f, 0.9f}),
                   action(overlay, &QdUseControlUI::onButtonMblUse1));
     if (QdGlbOptions::isUseMobileJoystick) return;
     Text& key = kit::label(button, "E", kit::Role::Strong, {26, 26, anchor::bottomRight});

@@ -4,6 +4,7 @@
 #include "character/QdMobileControlEdit.h"
 #include "character/VirtualStick.h"
 #include "content/kit/Icons.h"
+#include "content/kit/StickRing.h"
 #include "content/kit/Widgets.h"
 #include "core/QdLocale.h"
 #include "editor/BuilderGuide.h"
@@ -21,7 +22,6 @@ using Word = BuilderWord;
 
 constexpr float edge = 20;
 constexpr float buttonGap = 8;
-constexpr float ringSize = 150;
 constexpr Place standardButton{64, 64};
 
 struct OverlayButton {
@@ -69,8 +69,7 @@ Widget& addButtons(Widget& parent, const Place& place, std::span<const OverlayBu
 }
 
 VirtualStick& addStick(Canvas& canvas, const char* name, SpritePtr picture, Vec2 centre) {
-    Widget& ring = kit::widget(canvas, "Stick", {ringSize, ringSize, centre, (centre - 0.5f) * ringSize});
-    ring.surface = {theme::faded(theme::glass, 0.3f), ringSize / 2, theme::faded(theme::white, 0.25f), 2};
+    Widget& ring = kit::stickRing(canvas, centre);
     canvas.get<BuilderGuide>()->cues.push_back({ring, Situation::WithTouch});
     Image& knob = kit::image(ring, name, std::move(picture), standardButton);
     knob.takesPointer = true;

@@ -51,7 +51,7 @@ Vec3 Form::point(float angle, float y, float offset) const {
     constexpr float rise = 0.002f, turn = 2;
     if (offset == 0) return onSurface(angle, y);
     if (const Section section = sectionAt(y); std::max(section.halfWidth, section.halfDepth) < pointedRadius)
-        return relief({x, y, section.z}) + axis::up * (y - bottom() > top() - y ? offset : -offset);
+        return onSurface(angle, y) + axis::up * (y - bottom() > top() - y ? offset : -offset);
     const float inner = std::clamp(y, bottom() + rise, top() - rise);
     const Vec3 up = onSurface(angle, inner + rise) - onSurface(angle, inner - rise);
     const Vec3 round = onSurface(angle + turn, inner) - onSurface(angle - turn, inner);

@@ -10,19 +10,20 @@ constexpr float waistline = 1.02f;
 constexpr Rgb beltLeather = 0x35271e, buckleMetal = 0xc4c0b0;
 
 Form trunkOf(Build build) {
-    const std::vector<Form::Section> male{{0.83f, 0.004f, 0.004f},           {0.85f, 0.08f, 0.065f},
-                                          {0.89f, 0.15f, 0.10f, -0.008f},    {0.95f, 0.165f, 0.11f, -0.012f},
+    const std::vector<Form::Section> male{{0.83f, 0.004f, 0.004f},           {0.85f, 0.06f, 0.06f},
+                                          {0.89f, 0.135f, 0.088f, -0.013f},  {0.95f, 0.165f, 0.103f, -0.015f},
                                           {1.02f, 0.155f, 0.102f, -0.003f},  {1.10f, 0.146f, 0.099f, 0.003f},
                                           {1.20f, 0.152f, 0.106f, 0.005f},   {1.30f, 0.166f, 0.118f, 0.007f},
                                           {1.38f, 0.176f, 0.11f, 0.001f},    {1.45f, 0.182f, 0.083f, -0.008f},
                                           {1.485f, 0.135f, 0.066f, -0.013f}, {1.515f, 0.058f, 0.052f, -0.013f},
                                           {1.52f, 0.004f, 0.004f, -0.013f}};
-    const std::vector<Form::Section> female{
-        {0.83f, 0.004f, 0.004f},          {0.85f, 0.08f, 0.065f},           {0.89f, 0.155f, 0.10f, -0.012f},
-        {0.95f, 0.168f, 0.11f, -0.018f},  {1.02f, 0.148f, 0.095f, -0.007f}, {1.11f, 0.116f, 0.08f, 0.003f},
-        {1.20f, 0.124f, 0.086f, 0.005f},  {1.30f, 0.138f, 0.095f, 0.005f},  {1.38f, 0.148f, 0.09f, 0},
-        {1.45f, 0.158f, 0.068f, -0.008f}, {1.48f, 0.115f, 0.055f, -0.012f}, {1.508f, 0.048f, 0.044f, -0.012f},
-        {1.513f, 0.004f, 0.004f, -0.012f}};
+    const std::vector<Form::Section> female{{0.83f, 0.004f, 0.004f},          {0.85f, 0.06f, 0.06f},
+                                            {0.89f, 0.135f, 0.088f, -0.017f}, {0.95f, 0.166f, 0.102f, -0.02f},
+                                            {1.02f, 0.148f, 0.095f, -0.007f}, {1.11f, 0.116f, 0.08f, 0.003f},
+                                            {1.20f, 0.124f, 0.086f, 0.005f},  {1.30f, 0.138f, 0.095f, 0.005f},
+                                            {1.38f, 0.148f, 0.09f, 0},        {1.45f, 0.158f, 0.068f, -0.008f},
+                                            {1.48f, 0.115f, 0.055f, -0.012f}, {1.508f, 0.048f, 0.044f, -0.012f},
+                                            {1.513f, 0.004f, 0.004f, -0.012f}};
     Form trunk(build.isFemale ? female : male, 20, 0.032f);
     trunk.swell(0.3f + 0.7f * build.bulk).squareness = 0.14f;
     if (build.isFemale) {
@@ -67,7 +68,7 @@ Model jacket(const Form& trunk, const Avatar& avatar) {
     const Model trimmings = kit::tube(zip, 0.009f, 4).pairedX() + collar(avatar.build, 32) +
                             pouch(trunk, 48, 1.08f, {0.07f, 0.02f, 0.014f}, thickness).pairedX();
     return fabric(trunk.shell({waistline, neckline(1.47f, 1.5f, 70), 0.003f, -36, 36}), outfit.trim) +
-           fabric(trunk.shell({hem, 1.5f, thickness, opening, 360 - opening}), outfit.topColour) +
+           fabric(trunk.shell({hem, trunk.top() - 0.007f, thickness, opening, 360 - opening}), outfit.topColour) +
            painted(trimmings, shade(outfit.topColour, 0.72f)) + belt(trunk, beltLeather, buckleMetal);
 }
 
@@ -82,7 +83,8 @@ Model fatigues(const Form& trunk, const Avatar& avatar) {
     for (const Vec3 place :
          {Vec3{0.095f, 1.40f, 0.105f}, {0.1f, 1.5f, 0.03f}, {0.1f, 1.5f, -0.06f}, {0.095f, 1.40f, -0.11f}})
         strap.push_back(place * Vec3{1, 1, avatar.build.isFemale ? 0.85f : avatar.build.bulk});
-    return fabric(trunk.shell({waistline, 1.502f, 0.005f}) + collar(avatar.build, 20), outfit.topColour, true) +
+    return fabric(trunk.shell({waistline, trunk.top() - 0.007f, 0.005f}) + collar(avatar.build, 20), outfit.topColour,
+                  true) +
            fabric(trunk.shell({1.08f, armholes, 0.022f}) + kit::tube(kit::spline(strap, 2), 0.017f, 5).pairedX(),
                   outfit.trim) +
            painted(pouches, shade(outfit.trim, 1.2f)) + belt(trunk, shade(outfit.trim, 0.7f), buckleMetal);
@@ -109,9 +111,10 @@ Model top(const Form& trunk, const Avatar& avatar) {
         case Top::Vest:
             return cloth({waistline, neckline(1.39f, 1.44f, 50, 1.495f), 0.005f}) +
                    belt(trunk, beltLeather, buckleMetal);
-        case Top::TShirt: return cloth({0.98f, neckline(1.465f, 1.5f, 70), 0.009f}) + stripe(1.21f, 1.245f, 0.012f);
+        case Top::TShirt: return cloth({0.98f, neckline(1.465f, 1.5f, 70), 0.009f}) + stripe(1.16f, 1.2f, 0.013f);
         case Top::Sweater:
-            return cloth({0.97f, 1.5f, 0.013f}) + stripe(1.16f, 1.18f, 0.016f) + stripe(1.205f, 1.225f, 0.016f) +
+            return cloth({0.97f, trunk.top() - 0.007f, 0.013f}) + stripe(1.13f, 1.15f, 0.017f) +
+                   stripe(1.175f, 1.195f, 0.017f) +
                    painted(collar(avatar.build, 0) + trunk.shell({0.96f, 0.995f, 0.016f}),
                            shade(outfit.topColour, 0.75f));
         case Top::Jacket: return jacket(trunk, avatar);
