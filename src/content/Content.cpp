@@ -7,6 +7,7 @@
 #include "content/objects/PlayObjects.h"
 #include "content/scenes/LocationScene.h"
 #include "content/scenes/MenuScenes.h"
+#include "content/showcase/Showcase.h"
 #include "content/sky/Sky.h"
 
 namespace taltrove::content {
@@ -18,6 +19,7 @@ void defineAll() {
     defineCharacters();
     defineEditor();
     defineSky();
+    defineShowcase();
     defineLocationScenes();
     defineMenuScenes();
 }

@@ -2,15 +2,12 @@
 
 #include "content/kit/Icons.h"
 #include "content/kit/Widgets.h"
+#include "content/showcase/Showcase.h"
 #include "content/sky/Sky.h"
 #include "content/sky/SkyRig.h"
 #include "content/sky/SkyShapes.h"
 #include "content/terrains/Ground.h"
 #include "content/terrains/Terrains.h"
-#include "core/QdGlbOptions.h"
-#include "core/QdSceenRetSteck.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -58,7 +55,6 @@ private:
         const sky::GameCalendar& now = Sky::timeGame;
         caption->text = fmt::format("{:02}.{:02}    {:02}:{:02}    {}", now.days, now.month, now.hour, now.minutes,
                                     QdWeatherGUI::temperatureText());
-        if (Input::wasPressed(Key::Escape)) QdSceenRetSteck::LoadReturn();
     }
 };
 
@@ -135,17 +131,11 @@ void addSplashes(Widget& screen) {
 }
 
 void furnishSeasons() {
-    QdGlbOptions::Init();
-    const Terrain& terrain = addTerrain("Terrain01");
-    SceneObject& eye = SceneObject::create("Camera", startingPoint(terrain) + Vec3{0, 1.7f, -12}, {-14, 0, 0});
-    eye.tag = "MainCamera";
-    eye.add<Camera>().fieldOfView = 72;
-
-    SceneObject& interface = SceneObject::create("Interface");
-    Widget& screen = kit::canvas(interface);
-    SeasonTour& tour = interface.add<SeasonTour>();
-    tour.caption = kit::label(kit::card(screen, {400, fit, anchor::topLeft, {24, 24}}));
-    addSplashes(screen);
+    SceneObject& director = SceneObject::create("Tour");
+    SeasonTour& tour = director.add<SeasonTour>();
+    tour.caption = addShowcaseCaption();
+    addShowcaseCamera(startingPoint(addTerrain("Terrain01")) + Vec3{0, 1.7f, -12}, {-14, 0, 0}, 72);
+    addSplashes(kit::canvas(director));
     addCalendarSky(tour);
 }
 

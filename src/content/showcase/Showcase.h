@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "content/kit/Model.h"
+
+namespace taltrove {
+class SceneObject;
+class Text;
+}  // namespace taltrove
+
+namespace taltrove::content {
+
+/// The scenes that only `--scene` opens.
+void defineShowcase();
+
+void furnishTowers();
+void furnishChest();
+
+/// A card in the top left corner, whose text is returned. Escape leads from the scene to the start menu.
+Text& addShowcaseCaption(std::string text = {});
+SceneObject& addShowcaseCamera(Vec3 position, Vec3 euler, float fieldOfView);
+/// Makes the object show the model.
+SceneObject& showing(SceneObject& object, const kit::Model& model);
+
+}  // namespace taltrove::content
