@@ -24,6 +24,8 @@ namespace taltrove {
 
 namespace {
 
+constexpr float longestReach = 2;  // metres from a shoulder to a muzzle
+
 bool isAimMarkWanted() {
     const QdCurPlaeyr* player = QdGlbOptions::CurPlayer.get();
     if (!player || QdMenuManager::isMainViewCamAct) return false;
@@ -96,13 +98,13 @@ void QdItemDevGun::showShot() {
     playSound(object(), UseAudioClip);
 }
 
-/// Runs along the barrel, but starts beside the shooter: a muzzle that pokes through a wall still hits that wall.
 Ray QdItemDevGun::lineOfFire() const {
     const Ray fromMuzzle{BulletStart->position(), BulletStart->forward()};
     const Collider* shooter = PlayerObj ? PlayerObj->get<Collider>() : nullptr;
-    if (!shooter) return fromMuzzle;
-    const float ahead = dot(fromMuzzle.origin - shooter->bounds().center(), fromMuzzle.direction);
-    return {fromMuzzle.at(-std::max(ahead, 0.0f)), fromMuzzle.direction};
+    const Vec3 level = projectOnPlane(fromMuzzle.direction, axis::up);
+    if (!shooter || level == Vec3{0}) return fromMuzzle;
+    const float pastShooter = dot(fromMuzzle.origin - shooter->bounds().center(), level) / lengthSquared(level);
+    return {fromMuzzle.at(-std::clamp(pastShooter, 0.0f, longestReach)), fromMuzzle.direction};
 }
 
 void QdItemDevGun::ReLoad() {
@@ -133,10 +135,9 @@ std::string QdItemDevGun::GetUseInfo() const {
 
 Vec3 QdItemDevGun::findAimPoint() const {
     if (!BulletStart) return aimPos;
-    const Ray fromMuzzle{BulletStart->position(), BulletStart->forward()};
     const SceneObject* own = PlayerObj ? PlayerObj.get() : &object();
-    const std::optional<RayHit> hit = Physics::castRay(fromMuzzle, Physics::unlimited, {.ignoring = own});
-    return hit ? hit->point : fromMuzzle.at(ForceDistans);
+    const std::optional<RayHit> hit = Physics::castRay(lineOfFire(), Physics::unlimited, {.ignoring = own});
+    return hit ? hit->point : BulletStart->position() + BulletStart->forward() * ForceDistans;
 }
 
 void QdItemDevGun::setAim() {

@@ -30,6 +30,8 @@ public:
     void setAim() override;
     /// Where a shot would land now.
     Vec3 findAimPoint() const;
+    /// Runs along the barrel, but starts beside the shooter: a muzzle that pokes through a wall still hits that wall.
+    Ray lineOfFire() const;
 
 private:
     void onStart() override;
@@ -41,7 +43,6 @@ private:
     void showShot();
     void finishReload();
     void watchForErrors();
-    Ray lineOfFire() const;
 
     Handle<Animator> animator;
     int knownSkippedSteps = 0;

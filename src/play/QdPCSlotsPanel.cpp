@@ -29,6 +29,11 @@ bool isCellPressed(int cell, const GuiContent& content) {
     return true;
 }
 
+/// Pale, since most guns are dark.
+void drawPlate(const Rect& cell) {
+    Gui::box(cell, {}, {.surface = {.color = theme::faded(theme::mutedText, 0.9f), .radius = cell.width / 5}});
+}
+
 GuiContent buttonContent(const char* image, IDsGUIButton tooltip) {
     return {Resources::load<Sprite>(image), std::string{QdLocale::getGUIButtonString(tooltip)}};
 }
@@ -61,7 +66,7 @@ void QdPCSlots::onGui() {
 void QdPCSlots::drawSlotPanel() {
     for (int slot = 0; slot < getNumSlots(); ++slot) {
         const GuiContent* device = QdPCSlotList.getSlotButtonContent(slot);
-        if (device) Gui::label(cellRect(slot), GuiCntButtonEmpty.image, Metrics::GuiStCommon);
+        if (device) drawPlate(cellRect(slot));
         if (isCellPressed(slot, device ? *device : GuiCntButtonEmpty)) selectSlot(slot);
         if (slot == getSelectSlot()) Gui::label(cellRect(slot), SelectImg, Metrics::GuiStCommon);
     }
@@ -75,8 +80,10 @@ void QdPCSlots::drawDeviceInfo() const {
     GuiStyle style = labelStyle();
     style.text.align = anchor::left;
     style.text.size = button.height * 0.32f;
+    style.surface = {.color = theme::glass, .radius = theme::controlRadius};
+    style.padding = {button.width / 6, 0};
     const Rect area(Metrics::DownRightX - 4 * button.width - 3 * Metrics::InterButtonX, Metrics::TopLeftY,
-                    Metrics::InterButtonX + 4 * button.width, 0.8f * button.height);
+                    Metrics::InterButtonX + 3 * button.width, button.height);
     Gui::label(area, device->GetUseInfo(), style);
 }
 

@@ -14,6 +14,10 @@ namespace taltrove {
 namespace {
 
 constexpr float changeShownFor = 5;  // seconds, at least
+// A change starts large, so that the same points twice over are seen as two hits.
+constexpr float freshChangeSize = 76;
+constexpr float settledChangeSize = 36;
+constexpr float changeSettlesIn = 0.45f;
 
 }  // namespace
 
@@ -56,7 +60,11 @@ void QdPlayerInfoUI::showCounters() {
 
 void QdPlayerInfoUI::showLastChange(const QdCurPlaeyr& player) {
     const int change = player.lastAddScope;
-    if (change == 0 && Clock::now() - player.lastTimeAddScope <= changeShownFor) return;
+    const float age = Clock::now() - player.lastTimeAddScope;
+    for (Text* text : {TXT_AddScope.get(), TXT_SubScope.get()})
+        text->style.size = blend(freshChangeSize, settledChangeSize, smoothProgress(0, changeSettlesIn, age));
+    if (change == 0 && age <= changeShownFor) return;
+
     TXT_AddScope->show(change > 0);
     TXT_SubScope->show(change < 0);
     (change > 0 ? TXT_AddScope : TXT_SubScope)->text = fmt::format("{:+}", change);

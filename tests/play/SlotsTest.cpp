@@ -70,6 +70,16 @@ TEST_F(Slots, TheSwordSwingsAndTheRemoteControlReachesFar) {
     EXPECT_EQ(find<QdItemUse>("QdiDoorPlank01").statusUse, QdItemUse::StatusUse::Open);
 }
 
+TEST_F(Slots, TheChosenLoadoutIsInTheNextGame) {
+    launch();
+    range.write();
+    openSavesOfRange();
+    for (const char* control : {"Layout", "M4 assault rifle", "Btn_Ok", "Back", "New"}) driver->click(control);
+    driver->expect("Store: 30(30)");
+    driver->key(Key::Digit1);
+    driver->expect("Store: 8(8)");
+}
+
 TEST_F(Slots, WithNoRoomADeviceStaysWhereItLies) {
     launch();
     range.put("SVD", {0, 0, 2});

@@ -29,10 +29,10 @@ QdItemDevGun* gunInHand() {
     return held && held->isActive() ? held->get<QdItemDevGun>() : nullptr;
 }
 
-const Transform& lineOfFire() {
-    if (const QdItemDevGun* gun = gunInHand()) return *gun->BulletStart;
+Ray lineOfFire() {
+    if (const QdItemDevGun* gun = gunInHand()) return gun->lineOfFire();
     if (!Camera::main()) throw DriveFailure{"there is no view"};
-    return Camera::main()->transform();
+    return {Camera::main()->transform().position(), Camera::main()->transform().forward()};
 }
 
 /// Degrees to the right and down.
@@ -45,7 +45,7 @@ Vec2 turnBetweenDirections(Vec3 from, Vec3 to) {
 }
 
 Vec2 aimError(Vec3 point) {
-    return turnBetweenDirections(lineOfFire().forward(), point - lineOfFire().position());
+    return turnBetweenDirections(lineOfFire().direction, point - lineOfFire().origin);
 }
 
 /// The middle of what a bullet should strike: the object, or the last sub-part of it that has a collider.
@@ -60,7 +60,7 @@ float flightTime(Vec3 point) {
     const QdItemDevGun* gun = gunInHand();
     if (!gun) return 0;
     const float speed = gun->StartForce * Clock::physicsStep / gun->Bullet->get<RigidBody>()->mass;
-    return distance(point, lineOfFire().position()) / speed;
+    return distance(point, lineOfFire().origin) / speed;
 }
 
 bool isCalled(const SceneObject& object, std::string_view name) {

@@ -65,9 +65,9 @@ MaterialPtr flameMaterial() {
         const Vec2 point = uv * 2.0f - 1.0f;
         const float angle = std::atan2(point.y, point.x);
         const float reach =
-            0.4f + 0.58f * std::pow(0.5f + 0.5f * std::cos(5 * angle), 3.0f) * (0.8f + 0.2f * std::sin(3 * angle));
+            0.55f + 0.43f * std::pow(0.5f + 0.5f * std::cos(7 * angle), 3.0f) * (0.8f + 0.2f * std::sin(3 * angle));
         const float heat = progress(reach, 0, length(point));
-        return blend(Color::hex(0xff8a20), Color::hex(0xfff8dc), heat * 1.6f).withAlpha(clamp01(heat * 2.5f));
+        return blend(Color::hex(0xff3c0a), Color::hex(0xffd9a0), heat * 1.3f).withAlpha(clamp01(heat * 1.3f));
     });
 }
 

@@ -144,13 +144,13 @@ void makeProjectile(SceneObject& root, const Model& look, Substance substance, f
 }
 
 void makeCannonball(SceneObject& root) {
-    const Model seam = torus(ballRadius - 0.004f, 0.008f, 16, 4).paint(metal(0x8a8f98));
-    makeProjectile(root, sphere(ballRadius, 16).paint(gloss(0x2c2f35)) + seam.turnedX(20), Substance::Stone, 6, 0.1f);
+    const Model seam = torus(ballRadius - 0.004f, 0.008f, 20, 4).paint(metal(0x8a8f98));
+    makeProjectile(root, sphere(ballRadius, 20).paint(gloss(0x2c2f35)) + seam.turnedX(20), Substance::Stone, 6, 0.1f);
 }
 
 void makeRubberBall(SceneObject& root) {
-    const Model stripe = torus(ballRadius - 0.012f, 0.016f, 16, 6).paint(gloss(0xfff3dc));
-    makeProjectile(root, sphere(ballRadius, 16).paint(gloss(0xff5a1f)) + stripe.turnedX(20) + stripe.turnedZ(90),
+    const Model stripe = torus(ballRadius - 0.012f, 0.016f, 20, 4).paint(gloss(0xfff3dc));
+    makeProjectile(root, sphere(ballRadius, 20).paint(gloss(0xff5a1f)) + stripe.turnedX(20) + stripe.turnedZ(90),
                    Substance::Rubber, 1, 0.8f);
 }
 

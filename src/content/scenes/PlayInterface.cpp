@@ -39,12 +39,11 @@ void addClock(Widget& plate) {
     clock.TXT_timeCurrent = figure(line, "Time played");
 }
 
-/// Points that were just won or lost stand beside the aim mark, where the eye already is.
+/// Points that were just won or lost stand above the aim mark, within the corner of the eye.
 Text& scoreChange(Canvas& canvas, std::string name, Color color) {
     Text& text = figure(canvas, std::move(name), color);
-    text.style.size = 32;
     text.style.face = Typeface::Black;
-    text.place.offset = {64, -52};
+    text.place.anchor = {0.5f, 0.16f};
     return text;
 }
 

@@ -133,7 +133,7 @@ Model telescope(float back, float length, float bottom, float objectiveRadius) {
     const Model dials = strut({0, y, middle}, {0, y + 2.8f, middle}, 1.1f) + pin(middle, y, 1.05f, 5.2f);
     const Model lenses = pipe(back - 0.04f, back, 1.55f, y) + pipe(front, front + 0.04f, objectiveRadius - 0.3f, y);
     return tube.paint(blued) + (moved(row(mount, 2, 6.4f), {0, 0, middle - 4}) + dials).paint(gunmetal) +
-           pipe(back + 3.6f, back + 5.2f, 2.05f, y).paint(polymer) + lenses.paint(metal(0x2f6f9f));
+           pipe(back + 3.6f, back + 5.2f, 2.05f, y).paint(polymer) + lenses.paint(gloss(0x16324a));
 }
 
 Model bipod(float z, float y, float length) {
@@ -153,7 +153,9 @@ Model boltHandle(float z, float drop) {
 Model magazine(const MagazineShape& shape, Paint paint) {
     Model shell = side(magazineStrip(shape, {0, 1}, {0, 1}), shape.width, 0.2f);
     for (const float share : {0.2f, 0.45f, 0.7f})
-        shell += side(magazineStrip(shape, {share, share + 0.1f}, {0.25f, 0.9f}), shape.width + 0.25f, 0);
+        shell += side(magazineStrip(shape, {share, share + 0.1f}, {0.25f, 0.9f}), shape.width + 0.25f, 0)
+                     .paint(paint)
+                     .shaded([](Vec3) { return 0.65f; });
     const Model floorPlate =
         side(magazineStrip(shape, {-0.04f, 1.06f}, {0.96f, 1}), shape.width + 0.4f, 0).at(0, -0.001f, 0);
     const float radius = shape.width * 0.22f;

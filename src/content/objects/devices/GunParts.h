@@ -11,9 +11,9 @@ using kit::Outline;
 
 inline constexpr float centimetre = 0.01f;
 
-inline constexpr kit::Paint blued = kit::gloss(0x3a3f48);
-inline constexpr kit::Paint gunmetal = kit::metal(0x626872);
-inline constexpr kit::Paint polymer = kit::matte(0x2b2d31);
+inline constexpr kit::Paint blued = kit::gloss(0x474d58);
+inline constexpr kit::Paint gunmetal = kit::metal(0x737a85);
+inline constexpr kit::Paint polymer = kit::matte(0x373a40);
 inline constexpr kit::Paint recess = kit::matte(0x0e0f11);
 
 // Plain shapes

@@ -17,7 +17,7 @@ GunModel servicePistol() {
     const Model safety =
         moved(pin(-1.3f, 0, 0.45f, 0.4f) + block(-1.3f, 0.2f, -0.5f, -0.05f, 0.4f, 0.1f), {-1.3f, 0, 0});
     const Model port = moved(block(4, 6.8f, 0.1f, 1.05f, 1, 0.1f), {0.75f, 0, 0});
-    const Model action = slide.paint(gloss(0x474d58)) + (serrations + rib).paint(recess) + sights.paint(blued) +
+    const Model action = slide.paint(gloss(0x555c68)) + (serrations + rib).paint(recess) + sights.paint(blued) +
                          (safety + port).paint(steel) +
                          block(10.95f, 11.05f, 1.35f, 1.6f, 0.2f, 0).paint(glow(0xff7a3c));
 
