@@ -130,7 +130,7 @@ TEST_F(PictureTest, LikeThingsShareADrawAndUnseenOnesAreLeftOut) {
 
     engine.screenshot();
     EXPECT_EQ(Graphics::statistics().draws, 1);
-    EXPECT_EQ(Graphics::statistics().triangles, 50 * 12);
+    EXPECT_EQ(Graphics::statistics().triangles, 50 * 2) << "only their fronts";
     EXPECT_TRUE(first.isVisible());
     EXPECT_FALSE(behind.get<Renderer>()->isVisible());
 }

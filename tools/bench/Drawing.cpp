@@ -184,7 +184,7 @@ void landscape(benchmark::State& state) {
     for (auto _ : state) {
         InputQueue::post(event::MouseMove{{}, {36, 0}});
         game().engine.step(game().secondsPerFrame(), Engine::Draw::Yes);
-        triangles += Graphics::statistics().triangles;
+        triangles += Graphics::statistics().triangles + Graphics::statistics().shadowTriangles;
     }
     state.counters["triangles"] = {triangles, benchmark::Counter::kAvgIterations};
     state.counters["draws"] = Graphics::statistics().draws;

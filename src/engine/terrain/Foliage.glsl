@@ -3,9 +3,11 @@
 #include "engine/render/shaders/Lighting.glsl"
 
 varying vec3 vHaze;
+varying vec3 vSoil;  // the part of the colour that ignores the picture's hue
 
 #ifdef VERTEX
 
+uniform vec4 uGround;  // its colour, and how far the grass takes that on
 uniform vec2 uTuftSize;
 uniform float uGrassDistance;
 uniform float uWaving;
@@ -27,13 +29,17 @@ void main() {
     emitLight(vec3(0.0));
 #ifdef GRASS
     float sun = sunlight();
-    float gain = 1.0 + 0.3 * aUv.y;  // light shines through the tips
+    vec4 soil = uGround;
+    float gain = 1.15 + 0.35 * aUv.y;  // light shines through the tips
 #else
     float sun = 0.8;  // a crown shades itself
+    vec4 soil = vec4(0.0);
     float gain = 1.0;
 #endif
     float clarity = clarityAt(range, uFogShape);
-    vColor = vec4(aColor.rgb * sqrt(diffuseLight(normal, sun)) * gain * clarity, 1.0);
+    vec3 light = sqrt(diffuseLight(normal, sun)) * gain * clarity;
+    vColor = vec4(aColor.rgb * light * (1.0 - soil.a), 1.0);
+    vSoil = soil.rgb * light * soil.a;
     vHaze = uFogColor.rgb * (1.0 - clarity);
 }
 
@@ -42,7 +48,7 @@ void main() {
 void main() {
     vec4 picture = texture(uTexture, vUv);
     if (picture.a < 0.5) discard;
-    fragColor = vec4(picture.rgb * vColor.rgb + vHaze, 1.0);
+    fragColor = vec4(picture.rgb * vColor.rgb + picture.g * vSoil + vHaze, 1.0);
 }
 
 #endif

@@ -102,6 +102,7 @@ void Ground::packLayers() {
         if (layer.texture && !layer.texture->bitmap().empty())
             shades = packLayer(layer.texture->bitmap(), std::clamp(roundToInt(tile / layer.tileSize), 1, 16), patterns,
                                channels[i]);
+        means[i] = shades.mean;
         darkest[i] = Vec4(shades.mean - shades.range * 0.5f, 0);
         ranges[i] = Vec4(shades.range, 0);
     }

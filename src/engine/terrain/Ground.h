@@ -6,6 +6,8 @@
 
 namespace taltrove {
 
+using LayerColors = std::array<Vec3, TerrainData::maxLayers>;
+
 /// Draws a terrain's surface. Its shader reads all four layers at the price of one: each is reduced to its light and
 /// dark pattern, in one channel of a shared texture, and to the two colours between which that pattern runs.
 class Ground {
@@ -14,6 +16,8 @@ public:
 
     void draw(DrawList& list);
     const Material& currentMaterial();
+    /// Of each layer, as of the last `currentMaterial`.
+    const LayerColors& meanColors() const { return means; }
 
 private:
     void packLayers();
@@ -22,6 +26,7 @@ private:
     Vec3 corner;
     Relief relief;
     Material material;
+    LayerColors means{};
     std::optional<std::vector<GroundLayer>> packedLayers;
     std::unordered_map<int, std::uint32_t> vertexOf;  // kept for its buckets
 };

@@ -108,6 +108,8 @@ const std::vector<Material>& Meadow::currentMaterials(float reach) {
     for (std::size_t i = 0; i < materials.size(); ++i) {
         const GrassKind& kind = land.grassKinds[i];
         materials[i].texture = kind.texture ? kind.texture : plainBlades();
+        const Vec3 soil = ground.meanColors()[std::clamp(kind.layer, 0, TerrainData::maxLayers - 1)];
+        materials[i].properties.set("uGround", Vec4(soil, kind.groundShare));
         materials[i].properties.set("uTuftSize", kind.size);
         materials[i].properties.set("uGrassDistance", reach);
         materials[i].properties.set("uWaving", land.grassWaving);

@@ -4,14 +4,14 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/pipeline/DrawList.h"
-#include "engine/terrain/TerrainData.h"
+#include "engine/terrain/Ground.h"
 
 namespace taltrove {
 
 /// Draws a terrain's grass. It is sown in square patches as the viewer comes near, always alike, and forgotten behind.
 class Meadow {
 public:
-    Meadow(const TerrainData& land, Vec3 corner) : land(land), corner(corner) {}
+    Meadow(const TerrainData& land, Vec3 corner, const Ground& ground) : land(land), corner(corner), ground(ground) {}
 
     void draw(DrawList& list, float reach);
     /// One for each kind.
@@ -32,6 +32,7 @@ private:
 
     const TerrainData& land;
     Vec3 corner;
+    const Ground& ground;
     std::vector<GrassKind> kinds;  // as the patches were sown
     std::vector<Material> materials;
     std::map<std::pair<int, int>, Patch> patches;

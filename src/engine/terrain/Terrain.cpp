@@ -20,7 +20,7 @@ struct Terrain::Scenery {
           corner(corner),
           ground(*this->land, corner),
           forest(*this->land, corner),
-          meadow(*this->land, corner) {}
+          meadow(*this->land, corner, ground) {}
 
     std::shared_ptr<TerrainData> land;
     int version;

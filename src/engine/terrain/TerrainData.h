@@ -28,6 +28,7 @@ struct GrassKind {
     Vec2 size{0.7f, 0.35f};  // width and height in metres
     float density = 1;       // tufts on a square metre; about 1.5 for all kinds together is cheap
     int layer = 0;
+    float groundShare = 0.7f;  // how far it takes on the colour of its layer; 0 for flowers
 
     bool operator==(const GrassKind&) const = default;
 };

@@ -80,7 +80,10 @@ void TextureStore::bindAndConfigure(const Sampling& sampling) {
     glActiveTexture(GL_TEXTURE0 + uploadUnit);
     glBindTexture(kind, object.id());
     const GLint filter = sampling.isSmooth ? GL_LINEAR : GL_NEAREST;
-    const GLint mipFilter = sampling.isSmooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+    // Blending two levels nearly doubles a software rasteriser's work, and hardly shows on foliage and ground.
+    const bool blendsLevels = !Graphics::isSoftware() || !(sampling.keepsCoverage || sampling.isData);
+    const GLint smoothMips = blendsLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    const GLint mipFilter = sampling.isSmooth ? smoothMips : GL_NEAREST_MIPMAP_NEAREST;
     glTexParameteri(kind, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, sampling.hasMips ? mipFilter : filter);
     for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})

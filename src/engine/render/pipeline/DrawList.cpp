@@ -23,6 +23,16 @@ const Mesh& formAt(const Mesh& mesh, float pixelsPerUnit) {
     return isDistant ? formAt(*mesh.distantForm, pixelsPerUnit) : mesh;
 }
 
+/// Whether the mesh alone tells which of its triangles show.
+bool keepsItsShape(const Material& material) {
+    return !material.isTwoSided && material.sway == 0 && !material.shader;
+}
+
+Vec3 eyeInSpaceOf(const Mat4& toWorld, const Viewer& viewer) {
+    constexpr float veryFar = 1e6;
+    return inverse(Mat3(toWorld)) * (viewer.isOrthographic ? -viewer.forward * veryFar : viewer.eye - Vec3(toWorld[3]));
+}
+
 /// The smallest probe whose box holds the place.
 const ReflectionProbe* probeAt(Vec3 place) {
     const ReflectionProbe* best = nullptr;
@@ -70,7 +80,8 @@ void DrawList::addMesh(const Mesh& fullMesh, std::span<const MaterialPtr> materi
         MeshForm& form = MeshForms::of(mesh).within(toleratedPixels / pixelsPerUnit, isBoxMapped);
         const bool bends = !pose.empty() && !form.skin.empty();
         if (std::exchange(lastForm, &form) != &form) key.geometry = bends ? &posed(form, pose) : &form.geometry;
-        key.run = form.runs[subMesh];
+        const bool skipsBackFaces = !form.facingRuns.empty() && keepsItsShape(*key.material);
+        key.run = skipsBackFaces ? form.runSeenFrom(subMesh, eyeInSpaceOf(placement.toWorld, eye)) : form.runs[subMesh];
         if (bends)
             add(key, {Mat4(1), placement.bounds, placement.tint, placement.properties});
         else

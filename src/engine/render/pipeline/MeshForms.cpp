@@ -11,6 +11,24 @@ constexpr float coarsestError = 1 / 16.f;
 constexpr int fewestTrianglesToSimplify = 16;
 constexpr float worthwhileShare = 0.8f;  // of the level before, in triangles
 
+constexpr std::size_t mostTrianglesOfBlock = 48;
+constexpr int regionCount = 27;
+
+/// For each axis, -1 below the box, 0 within it and 1 above.
+IVec3 sidesOf(int region) {
+    return IVec3(region % 3, region / 3 % 3, region / 9) - 1;
+}
+
+bool canFace(Vec3 corner, Vec3 normal, const Bounds& box, IVec3 sides) {
+    constexpr float noise = 1e-3f;
+    Vec3 bestEye;
+    for (int i = 0; i < 3; ++i) {
+        if (normal[i] * float(sides[i]) > noise) return true;
+        bestEye[i] = (sides[i] != 0 ? sides[i] > 0 : normal[i] > 0) ? box.max[i] : box.min[i];
+    }
+    return dot(normal, bestEye - corner) > noise * length(box.size());
+}
+
 int dominantAxis(Vec3 normal) {
     const Vec3 size = glm::abs(normal);
     constexpr float wallBias = 1.02f;  // settles faces at exactly 45 degrees
@@ -31,6 +49,28 @@ Mat4 blendBones(const BoneWeights& skin, std::span<const Mat4> pose) {
     for (int i = 1; i < 4; ++i)
         if (skin.weights[i] > 0) mixed += bone(i) * skin.weights[i];
     return mixed;
+}
+
+void MeshForm::sortByFacing() {
+    for (const gl::Vertex& vertex : geometry.vertices) box.include(vertex.position);
+    std::vector<std::uint32_t>& indices = geometry.indices;
+    for (const SubMesh& run : runs) {
+        for (int region = 0; region < regionCount; ++region) {
+            const std::uint32_t first = geometry.whole().indexCount;
+            for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
+                const auto corner = [&](int n) { return geometry.vertices[indices[i + n]].position; };
+                const Vec3 normal = glm::normalize(cross(corner(1) - corner(0), corner(2) - corner(0)));
+                if (canFace(corner(0), normal, box, sidesOf(region)))
+                    indices.insert(indices.end(), {indices[i], indices[i + 1], indices[i + 2]});
+            }
+            facingRuns.push_back({first, geometry.whole().indexCount - first});
+        }
+    }
+}
+
+SubMesh MeshForm::runSeenFrom(int subMesh, Vec3 eye) const {
+    const IVec3 sides = 1 + IVec3(glm::greaterThan(eye, box.max)) - IVec3(glm::lessThan(eye, box.min));
+    return facingRuns[subMesh * regionCount + sides.x + 3 * sides.y + 9 * sides.z];
 }
 
 MeshForms::Level& MeshForms::fullLevel() {
@@ -94,6 +134,7 @@ std::unique_ptr<MeshForm> MeshForms::build(const Detail& detail, bool isBoxMappe
             for (int n = 0; n < 3; ++n) geometry.indices.push_back(vertexFor(indices[i + n], boxAxis));
         }
     }
+    if (form->skin.empty() && geometry.indices.size() <= 3 * mostTrianglesOfBlock) form->sortByFacing();
     return form;
 }
 

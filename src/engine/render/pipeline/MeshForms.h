@@ -15,6 +15,15 @@ struct MeshForm {
     gl::Geometry geometry;
     std::vector<SubMesh> runs;      // one for each sub-mesh
     std::vector<BoneWeights> skin;  // one for each vertex, if it bends
+
+    /// For block-like forms: the triangles that can face an eye in each of the 27 regions in and about `box`. A
+    /// software rasteriser spends nearly as much on a triangle that faces away as on one that it draws.
+    std::vector<SubMesh> facingRuns;
+    Bounds box;
+
+    void sortByFacing();
+    /// A sub-mesh without the triangles known to face away from an eye at that place in the mesh's space.
+    SubMesh runSeenFrom(int subMesh, Vec3 eye) const;
 };
 
 /// A mesh as the device draws it, in several degrees of detail. Each is made when first asked for.
