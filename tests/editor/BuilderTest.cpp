@@ -1,6 +1,7 @@
 #include "character/QdCameraMainView.h"
 #include "editor/Workshop.h"
 #include "engine/audio/Audio.h"
+#include "engine/host/Settings.h"
 #include "engine/terrain/Terrain.h"
 #include "engine/terrain/TerrainData.h"
 #include "play/QdCurPlaeyr.h"
@@ -77,6 +78,35 @@ TEST_F(Builder, OpensADoorAndClimbsALadder) {
     leaveEditor();
     driver->key(Key::Q, 1);
     EXPECT_GT(altitude(), 1.5f);
+}
+
+TEST_F(Builder, FingersWalkFlyAndCarry) {
+    Settings::setInt("isUseMobileJoystick", 1);
+    startBuilding();
+    const Vec2 stick = driver->pointOf("MobileJoystickMove");
+    driver->drag(stick, stick - Vec2{0, 100}, 1);
+    EXPECT_GT(builder().position().z - origin.z, 2);
+
+    driver->tap("MobileFly");
+    driver->wait(0.5f);
+    for (int taps = 0; taps < 2; ++taps) driver->drag(stick, stick, 0.05f);
+    driver->wait(0.5f);
+    driver->drag(stick, stick - Vec2{0, 100}, 1);
+    EXPECT_GT(altitude(), 4) << "after a double tap the stick climbs";
+
+    pickBlock();
+    const Transform& held = QdEditorGUI::GobjForSet->transform();
+    const Vec3 before = held.localPosition();
+    driver->drag({500, 300}, {700, 300}, 0.5f);
+    EXPECT_GT(held.localPosition().x, before.x + 0.1f);
+
+    using enum Touch::Phase;
+    for (const auto& [phase, spread] : {std::pair{Began, 20}, {Moved, 80}, {Ended, 80}}) {
+        driver->touch(1, phase, {640 - spread, 300});
+        driver->touch(2, phase, {640 + spread, 300});
+        driver->frame();
+    }
+    EXPECT_LT(held.localPosition().z, before.z - 0.5f) << "spreading the fingers pulls it nearer";
 }
 
 TEST_F(Builder, TheTopViewPansToEveryEdgeOfTheLargestTerrain) {

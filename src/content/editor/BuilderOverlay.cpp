@@ -92,8 +92,8 @@ void addSticks(Canvas& canvas) {
 
 // Hints, in canvas units
 
-constexpr float keyCapHeight = 28;
-constexpr float keyColumnWidth = 130;
+constexpr float keyCapHeight = 25;
+constexpr float keyColumnWidth = 116;
 constexpr const char* mouse = "";  // a key cap that shows the mouse
 
 struct Hint {
@@ -129,14 +129,14 @@ void addKeyCap(Widget& row, const std::string& key) {
         return;
     }
     Text& name = kit::label(row, key, kit::Role::Strong, {key.size() == 1 ? keyCapHeight : fit, keyCapHeight});
-    name.style.size = 16;
+    name.style.size = 15;
     name.style.align = anchor::centre;
-    name.padding = {key.size() == 1 ? 0.0f : 8.0f, 0};
+    name.padding = {key.size() == 1 ? 0.0f : 7.0f, 0};
     name.surface = cap;
 }
 
 void addHints(Canvas& canvas, BuilderGuide& guide) {
-    Widget& card = kit::column(canvas, {.anchor = anchor::bottomLeft, .margin = edge}, 4);
+    Widget& card = kit::column(canvas, {.anchor = anchor::bottomLeft, .margin = edge}, 3);
     card.padding = {12, 10, 16, 10};
     card.surface = {theme::faded(theme::glass, 0.8f), theme::controlRadius};
     guide.cues.push_back({card, Situation::WithKeyboard});
@@ -145,7 +145,7 @@ void addHints(Canvas& canvas, BuilderGuide& guide) {
         Widget& line = kit::row(card, {.anchor = anchor::left}, 0);
         Widget& keys = kit::row(line, {.width = keyColumnWidth}, 4);
         for (const std::string& key : hint.keys) addKeyCap(keys, key);
-        kit::label(line, hint.meaning, kit::Role::Body, {}).style.size = theme::smallText;
+        kit::label(line, hint.meaning, kit::Role::Body, {}).style.size = 16;
         guide.cues.push_back({line, hint.situation});
     }
 }
