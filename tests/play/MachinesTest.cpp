@@ -97,6 +97,25 @@ TEST_F(Machines, APopUpTargetFollowsItsCycleWithItsHoles) {
     EXPECT_EQ(angleAt(12.3f), 90);
 }
 
+TEST_F(Machines, ACarouselCarriesItsTargetsAlsoAfterAHit) {
+    launch();
+    range.set(locationKey::carousel, range.put(carousel, {0, 0, 10}), "0~0~60");
+    const std::string head = fmt::format("/Head/{}_ID0", carousel);
+    range.set(locationKey::parent, range.put("QdPumpkin_zug_01", {0.3f, 1.25f, 10}), head);
+    range.set(locationKey::parent, range.put("QdiTarget01", {0, 2.5f, 10}), head);
+    play();
+    shoot("QdiTarget01");
+    driver->waitUntil([&] { return find<QdiCaruselBehaviour>(carousel).curAngleY >= 180; });
+
+    const Transform& paper = driver->findObject("QdiTarget01").transform();
+    EXPECT_EQ(paper.childCount(), 1);
+    EXPECT_NEAR(paper.euler().y, 180, 1);
+    EXPECT_TRUE(
+        isNear(driver->findObject("QdPumpkin_zug_01").transform().position(), Range::at({-0.3f, 1.25f, 10}), 0.05f));
+    shoot("QdPumpkin_zug_01");
+    EXPECT_EQ(referee().curHitTarget, 1);
+}
+
 TEST_F(Machines, InTheEditorPresetsApplyButNothingRunsOrIsTaken) {
     launch();
     range.rule.isEntranceTicket = range.rule.isLimitTargets = true;
