@@ -2,12 +2,14 @@
 
 #include "core/SaveString.h"
 #include "engine/terrain/Terrain.h"
+#include "play/QdCurPlaeyr.h"
 
 namespace taltrove {
 namespace {
 
 constexpr float farthestPosition = 1e6f;
-constexpr float largestScale = 1e4f;
+constexpr float largestScale = 1000;
+constexpr float largestWalker = 10;  // a greater giant feels for so much ground that the game stalls
 constexpr double angleGrain = 1e-4;
 constexpr double scaleGrain = 1e-6;
 
@@ -44,7 +46,8 @@ void SavedPose::write(SaveWriter& fields) const {
 void SavedPose::applyTo(Transform& transform) const {
     if (const Terrain* terrain = Terrain::active()) transform.setParent(&terrain->transform());
     transform.setPose(position, fromEuler(angles));
-    transform.setLocalScale(scale);
+    const bool isWalker = transform.object().get<QdCurPlaeyr>();
+    transform.setLocalScale(isWalker ? glm::clamp(scale, -largestWalker, largestWalker) : scale);
 }
 
 }  // namespace taltrove

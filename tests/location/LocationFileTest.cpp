@@ -175,7 +175,8 @@ TEST_F(LocationFile, SurvivesHostileValuesInEveryField) {
     ASSERT_EQ(std::ssize(items()), count);
     const std::string sound = save();
 
-    const char* hostile[] = {"", "-1", "0", "2147483647", "-2147483648", "3E+38", "-3E+38", "1E-40", "inf", "~", "/"};
+    const char* hostile[] = {"",       "-1",    "0",   "2147483647", "-2147483648", "3E+38",
+                             "-3E+38", "1E-40", "999", "inf",        "~",           "/"};
     Random random(1);
     for (int round = 0; round < 40; ++round) {
         std::string file = sound;

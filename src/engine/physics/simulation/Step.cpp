@@ -24,6 +24,8 @@ constexpr double bounceSpeed = 0.7;
 /// A point of contact that has moved less than this is still the same one.
 constexpr double samePoint = 0.01;
 constexpr float timeToFallAsleep = 0.3f;
+/// Bounds on the work for one pair of colliders. Only a body as large as a hill, which a file may ask for, meets them.
+constexpr size_t mostObstacles = 1024, mostMeetings = 64;
 
 /// Two pieces in contact, for one substep.
 struct Meeting {
@@ -115,8 +117,9 @@ private:
             if (yielding && yielding->motion && yielding->motion->isSearched) continue;
             obstacles.clear();
             other.collectPieces(region, obstacles);
-            for (const Piece& obstacle : obstacles) {
-                if (const std::optional<ContactPatch> patch = findContactPatch(*piece, obstacle, foresight)) {
+            const size_t stride = obstacles.size() / mostObstacles + 1, enough = meetings.size() + mostMeetings;
+            for (size_t i = 0; i < obstacles.size() && meetings.size() < enough; i += stride) {
+                if (const std::optional<ContactPatch> patch = findContactPatch(*piece, obstacles[i], foresight)) {
                     addMeeting(own, other, yielding ? &join(*yielding) : nullptr, *patch);
                 }
             }
