@@ -14,6 +14,7 @@ inline constexpr std::string_view jumping = "Jumping";
 inline constexpr std::string_view falling = "Falling";
 inline constexpr std::string_view aimY = "AimY";  ///< The vertical look angle, -1..1.
 inline constexpr std::string_view nonCombat = "NonCombat";
+inline constexpr std::string_view controlled = "Controlled";  ///< By the player.
 inline constexpr std::string_view weaponState = "WeaponState";
 inline constexpr std::string_view attackKind = "AnimIndex";
 inline constexpr std::string_view attackTrigger = "Use";

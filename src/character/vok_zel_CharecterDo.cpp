@@ -40,6 +40,7 @@ void vok_zel_CharecterDo::onStart() {
 void vok_zel_CharecterDo::onFrame() {
     if (isOnDisplay()) return standOnDisplay();
 
+    animator->setBool(parameter::controlled, ChType->isPlayer());
     measureFloor();
     updateClimbEnding();
     updateAttack();

@@ -1,11 +1,12 @@
 #include "play/QdBillboard.h"
 
 #include "engine/render/Camera.h"
+#include "sky/QdSkyProject.h"
 
 namespace taltrove {
 
 void QdBillboard::onStart() {
-    mainCamera2 = Camera::main();
+    mainCamera2 = QdSkyProject::billboardCamera ? QdSkyProject::billboardCamera.get() : Camera::main();
 }
 
 void QdBillboard::onPhysicsStep() {

@@ -1,4 +1,6 @@
 #include "character/PlayFixture.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 
 namespace taltrove {
 namespace {
@@ -123,6 +125,18 @@ TEST_F(Movement, FallsFromARoofAndIsNotStuckOnAPost) {
     driver->key(Key::W, 0.5f);
     driver->wait(1.5f);
     EXPECT_NEAR(position().y, 0, 0.02f);
+}
+
+TEST_F(Movement, StepsAreHeardInTimeWithTheLegsAndEverySoundHasAVoice) {
+    play();
+    driver->key(Key::W, 3);
+    EXPECT_EQ(Audio::timesPlayed("RunStep"), 5);  // one for every two steps
+    driver->key(Key::Space);
+    EXPECT_EQ(Audio::timesPlayed("Jump"), 1);
+
+    for (const auto& [table, count] : {std::pair{vok_zel_AudioLibType::Main, 6}, {vok_zel_AudioLibType::WeaponType, 8}})
+        for (int i = 0; i < count; ++i)
+            EXPECT_GT(std::ranges::max(actions().ChAudioLib->getAudioClip(i, table)->synthesize()), 0.05f) << i;
 }
 
 TEST_F(Movement, CrouchesUnderABeamWithALowerEye) {

@@ -81,6 +81,33 @@ TEST_F(Views, UsingACharacterHandsOverEverythingAndStopsTheFormerOne) {
     EXPECT_GT(position().z, 6);
 }
 
+TEST_F(Views, ASavedGameContinuesWhereItWasAndANewOneHasTheChosenAvatar) {
+    const auto click = [&](std::initializer_list<const char*> controls) {
+        for (const char* control : controls) driver->click(control);
+    };
+    const auto leave = [&] { click({"Show main menu", "Exit Lacation", "Save"}); };
+    options.isVerbose = false;
+    start();
+    click({"Lacation editor", "New", "Ok", "Show main menu", "Exit Lacation", "FieldSaveName"});
+    driver->type("Yard");
+    click({"Save", "Back", "Game - lacations", "My", "Yard", "New"});
+    driver->wait(1.5f);
+    driver->key(Key::W, 1);
+    driver->wait(0.5f);
+    const Vec3 reached = position();
+    leave();
+
+    click({"Row(Clone)"});
+    driver->wait(0.5f);
+    EXPECT_TRUE(isNear(position(), reached, 0.02f));
+    EXPECT_TRUE(view().isInFirstView());
+    EXPECT_TRUE(actions().Slots->getSelectDevice());
+    leave();
+
+    click({"Avatar", "Alice", "Use saved", "Btn_Ok", "New"});
+    EXPECT_TRUE(actions().name().starts_with("C01"));
+}
+
 TEST_F(Views, NothingMovesOrFiresBehindADialog) {
     play();
     const QdItemDevGun& gun = arm("Ak-47");

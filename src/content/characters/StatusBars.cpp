@@ -29,7 +29,7 @@ TexturePtr healthTexture(std::uint32_t colour) {
 }
 
 MeshRenderer& addBar(SceneObject& board, const char* name, const kit::Model& shape, MaterialPtr material) {
-    SceneObject& bar = board.addChild(name, Vec3{0}, {90, 0, 0});
+    SceneObject& bar = board.addChild(name, Vec3{0}, {90, 180, 0});
     bar.setActive(false);
     MeshRenderer& renderer = MeshRenderer::addTo(bar, shape.mesh(), {std::move(material)});
     renderer.castsShadows = false;
@@ -55,7 +55,7 @@ std::vector<Handle<Renderer>> addStatusBars(QdCurPlaeyr& character) {
     character.baseHealth = character.currentHealth = fullHealth;
     character.resetHealth();
 
-    SceneObject& board = character.object().addChild("StatusBars", {0, 1.95f, 0}, {-90, 0, 0});
+    SceneObject& board = character.object().addChild("StatusBars", {0, 1.95f, 0}, {90, 0, 0});
     board.add<QdBillboard>();
     const MaterialPtr team = Resources::load<Material>(teamMaterialPath(1));
     const kit::Model gauge = kit::card({0.5f, 0.05f}).fitted({0.499f, 0, -0.498f, 1}).at(0, 0.06f, 0);

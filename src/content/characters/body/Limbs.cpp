@@ -87,9 +87,9 @@ void addHand(Figure& figure, const Avatar& avatar, Side side) {
         add(digit.swell(girth).whole(), skin, curling);
     }
 
-    const Vec3 tip{-0.006f, 0.785f, 0.058f * girth};
+    const Vec3 tip{-0.006f, 0.797f, 0.054f * girth};
     const kit::Path thumb = kit::spline(
-        {{-0.002f, 0.875f, 0.014f}, {-0.005f, 0.845f, 0.042f * girth}, {-0.006f, 0.812f, 0.056f * girth}, tip}, 2);
+        {{-0.002f, 0.875f, 0.014f}, {-0.005f, 0.845f, 0.042f * girth}, {-0.006f, 0.82f, 0.053f * girth}, tip}, 2);
     add(kit::taperedTube(thumb, 0.017f * girth, 0.009f * girth, 8) + ellipsoid(tip, Vec3{0.009f * girth}), skin,
         chain({side, Limb::Hand}, {{joint::thumb - 0.008f, 0.018f, {side, Limb::Thumb}}}));
 }

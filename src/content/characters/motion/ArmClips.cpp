@@ -11,7 +11,7 @@ HandPose onGun(Vec3 boreFromEye) {
     return {eyeFromAnchor + boreFromEye - boreFromFist, {0, 0, 0}, 1, elbowOut};
 }
 
-const HandPose leftGuard{{-0.17f, 0.06f, 0.44f}, {-30, 18, -35}, 1.2f, elbowDown};
+const HandPose leftGuard{{-0.17f, 0.06f, 0.44f}, {-30, 18, -35}, clenched, elbowDown};
 const HandPose leftReady{{-0.22f, -0.24f, 0.26f}, {5, 25, -20}, 0.5f};
 
 ArmsPose moved(ArmsPose pose, Vec3 offset) {
@@ -61,7 +61,7 @@ ArmsPose rifleHold() {
 AnimationClip punchClip() {
     const ArmsPose hold = unarmedHold();
     const ArmsPose struck{
-        hold.left.moved({0, -0.04f, -0.1f}), {{0.05f, 0.11f, 0.70f}, {-8, -10, 80}, 1.2f, elbowOut}, {6, -32, 0}};
+        hold.left.moved({0, -0.04f, -0.1f}), {{0.05f, 0.11f, 0.70f}, {-8, -10, 80}, clenched, elbowOut}, {6, -32, 0}};
     return keyed<ArmsPose>({{0, hold}, {0.13f, struck}, {0.18f, struck}, {0.42f, hold}});
 }
 
@@ -95,7 +95,7 @@ AnimationClip recoilClip(const ArmsPose& hold) {
 }
 
 AnimationClip jabClip() {
-    const HandPose struck{{-0.05f, 0.11f, 0.68f}, {-8, 10, -80}, 1.2f, elbowOut};
+    const HandPose struck{{-0.05f, 0.11f, 0.68f}, {-8, 10, -80}, clenched, elbowOut};
     return keyed<HandPose>(
         {{0, leftGuard}, {0.08f, leftGuard.moved({0, 0, -0.1f})}, {0.2f, struck}, {0.26f, struck}, {0.42f, leftGuard}});
 }

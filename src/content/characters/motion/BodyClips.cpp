@@ -13,7 +13,7 @@ ArmsPose bothHands(const HandPose& right) {
 }
 
 const ArmsPose balancing = bothHands({{0.36f, -0.36f, 0.16f}, {45, 25, -30}, 0.4f});
-const ArmsPose guarding = bothHands({{0.17f, -0.10f, 0.27f}, {-45, -20, 0}, 1.1f, {0.4f, -1, 0}});
+const ArmsPose guarding = bothHands({{0.17f, -0.10f, 0.27f}, {-45, -20, 0}, clenched, {0.4f, -1, 0}});
 const ArmsPose flung = bothHands({{0.58f, -0.10f, 0.18f}, {0, 60, -40}, 0.15f, {0, -1, -0.6f}});
 
 BodyPose breathing(BodyPose pose, float phase) {

@@ -31,7 +31,8 @@ void addHandKey(AnimationClip& clip, float time, Side side, const HandPose& hand
     turn(clip, time, nameOf(side, Limb::Knuckles), fromEuler(0, 0, 62 * inwards));
     turn(clip, time, nameOf(side, Limb::Fingers), fromEuler(0, 0, 78 * inwards));
     turn(clip, time, nameOf(side, Limb::FingerTips), fromEuler(0, 0, 50 * inwards));
-    turn(clip, time, nameOf(side, Limb::Thumb), fromEuler(10 * hand.grip, 0, 48 * inwards));
+    turn(clip, time, nameOf(side, Limb::Thumb),
+         fromEuler(13 * hand.grip * hand.grip, 0, 36 * std::clamp(inwards, -1.f, 1.f)));
 }
 
 template <class Value>

@@ -16,6 +16,9 @@ struct FootPose {
     float yaw = 0;
 };
 
+/// The grip of an empty fist.
+inline constexpr float clenched = 1.4f;
+
 struct HandPose {
     Vec3 fist{0};  ///< From the anchor.
     Vec3 angles{0};

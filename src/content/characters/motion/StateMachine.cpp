@@ -52,6 +52,11 @@ When attacks(int kind) {
 
 const When always{[](const AnimatorParameters&) { return true; }};
 
+/// Nobody but the player holds up empty fists.
+When isAtEase() {
+    return is(nonCombat) || (is(Stance::Unarmed) && !is(controlled));
+}
+
 /// Builds a layer as a list of priorities: the first state whose condition holds is the one that is shown.
 class Priorities {
 public:
@@ -137,7 +142,7 @@ AnimatorLayer stanceStates() {
         .during(is(Stance::Pistol), hold("Pistol", pistolHold()))
         .during(is(Stance::H1Sword), hold("Sword", swordHold()))
         .during(is(Stance::Bow), hold("Bow", bowHold()))
-        .during(is(Stance::Unarmed), hold("Unarmed", unarmedHold()))
+        .during(!isAtEase(), hold("Unarmed", unarmedHold()))
         .otherwise(nothing());
 }
 
@@ -161,7 +166,7 @@ AnimatorLayer aimStates() {
     };
     return Priorities()
         .during(is(death), nothing())
-        .during(is(nonCombat), {"Look", Motion::scrubbed(aimClip(false), shareOfClip)})
+        .during(isAtEase(), {"Look", Motion::scrubbed(aimClip(false), shareOfClip)})
         .otherwise({"Aim", Motion::scrubbed(aimClip(true), shareOfClip)});
 }
 
