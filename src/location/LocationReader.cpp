@@ -6,6 +6,7 @@
 #include "character/vok_zel_FirstPersonController.h"
 #include "core/QdGlbOptions.h"
 #include "engine/host/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/terrain/Terrain.h"
@@ -107,6 +108,14 @@ void choosePlayer() {
     QdGlbOptions::CurPlayer = character->get<QdCurPlaeyr>();
 }
 
+/// The editor saves where the middle of the builder's body is, but a character's origin is at its feet.
+void standOnFloor(QdCurPlaeyr& player) {
+    constexpr float aboveFloor = vok::zel::vok_zel_FirstPersonController::standingHeight / 2 + 0.2f;
+    const Ray down{player.transform().position(), axis::down};
+    if (const auto floor = Physics::castRay(down, aboveFloor, {.ignoring = &player.object()}))
+        player.transform().setPosition(floor->point);
+}
+
 void restorePlayer(QdCurPlaeyr& player) {
     SavedPose pose = SavedPose::of(player.transform());
     for (int i = 0; i < 3; ++i) {
@@ -137,6 +146,8 @@ int QdTerrainIO::LoadTerrain(const QdFile* file) {
     QdFpsFromSaveString(GetString(key::builder));
     choosePlayer();
     if (QdGlbOptions::CurPlayer) restorePlayer(*QdGlbOptions::CurPlayer);
+    if (QdGlbOptions::CurPlayer && !QdGlbOptions::isEditorGame() && current->type != QdFilesType::SaveGame)
+        standOnFloor(*QdGlbOptions::CurPlayer);
     QdMenuManager::isZoom = false;
     return loaded;
 }

@@ -86,6 +86,7 @@ Table<std::string_view> objectNames() {
         {"Qd_WallWhiteMetal", {"White metal panel", "Panel metálico blanco", "Панель металлическая белая"}},
         {"Qd_WallWhiteMetalHorizontal",
          {"White metal panel, horizontal", "Panel metálico blanco, horizontal", "Панель белая горизонтальная"}},
+        {"Timber", {"Wooden beam", "Viga de madera", "Деревянный брус"}},
         {"WoodWall", {"Wooden wall", "Pared de madera", "Деревянная стена"}},
         {"WoodWallDoor",
          {"Wooden wall with a doorway", "Pared de madera con hueco de puerta", "Деревянная стена с дверным проёмом"}},

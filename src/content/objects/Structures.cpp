@@ -86,9 +86,16 @@ void makeLadder(SceneObject& root) {
     makeSnapping(root);
 }
 
+/// The built-in places stretch it into their posts, rails and shelves.
+void makeTimber(SceneObject& root) {
+    makePlaceable(root, beam({-1, 0, 0}, {1, 0, 0}, {0.2f, 0.2f}).on(0, 0, 0).paint(wood(0xa87444)));
+    makeSolidAndSnapping(root, Substance::Wood);
+}
+
 }  // namespace
 
 void defineStructures() {
+    Catalogue::addUnlisted({Qd_CategoryType::Material, "Timber", "", makeTimber});
     addBuildingElements("Qd_ColonCol", structures);
     Catalogue::add({Qd_CategoryType::Material, "QdStairs01", "", makeLadder});
 }

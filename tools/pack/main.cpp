@@ -1,0 +1,70 @@
+#include <cstdio>
+
+#include "app/Game.h"
+#include "content/builtin/Recipes.h"
+#include "drive/ScratchFolder.h"
+#include "engine/host/Files.h"
+#include "engine/host/Host.h"
+#include "location/QdFileLabirOptions.h"
+#include "location/QdFiles.h"
+#include "pack/LocationPacker.h"
+
+namespace taltrove {
+namespace {
+
+void store(const Path& folder, const QdFile& file, std::string_view contents) {
+    const Path typeFolder = folder / QdFiles::getDir(file.type);
+    if (!Files::createFolders(typeFolder) || !Files::write(typeFolder / file.FileName, contents))
+        throw std::runtime_error(fmt::format("{} could not be written", (typeFolder / file.FileName).string()));
+}
+
+void packLocations(Engine& engine, const Path& folder, QdFilesType type) {
+    int number = 0;
+    for (const auto& packaged : QdFiles::getFileList(type)) {
+        QdFile file = *packaged;
+        if (type == QdFilesType::LocationsLVL) file.GameLevel = ++number;
+        if (const auto blueprint = builtin::blueprintOf(file))
+            store(folder, file, composeFile(engine, *blueprint, file));
+    }
+}
+
+void packMazeSetups(const Path& folder) {
+    struct Setup {
+        int cells;
+        float wallWidth;
+        int wallHeight;
+        int material;
+    };
+    constexpr Setup setups[] = {{6, 0.5f, 2, 0}, {12, 0.5f, 3, 25}};  // red brick, mossy stone
+    for (const Setup& setup : setups) {
+        QdFileLabirOptions maze("Labir01");
+        maze.name = fmt::format("Labirint {0}x{0}", setup.cells);
+        maze.MakeFileName();
+        maze.LabirWidht = maze.LabirLeng = setup.cells;
+        maze.WallWidht = setup.wallWidth;
+        maze.WallHieght = setup.wallHeight;
+        maze.iMaterial = setup.material;
+        store(folder, maze, maze.toJson());
+    }
+}
+
+}  // namespace
+}  // namespace taltrove
+
+int main(int argc, char** argv) {
+    using namespace taltrove;
+    if (argc != 2 || argv[1][0] == '-') {
+        std::fputs("Usage: taltrove-pack DIR\nWrites the files that ship with the game into DIR.\n", stderr);
+        return 2;
+    }
+    try {
+        const ScratchFolder dataFolder;
+        Game game({.dataFolder = dataFolder.path, .scene = "Templ01", .file = {}});
+        for (const QdFilesType type : {QdFilesType::LocationsLVL, QdFilesType::Locations, QdFilesType::Template})
+            packLocations(game.engine, argv[1], type);
+        packMazeSetups(argv[1]);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "taltrove-pack: %s\n", failure.what());
+        return 1;
+    }
+}
