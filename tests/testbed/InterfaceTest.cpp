@@ -144,7 +144,7 @@ TEST_F(InterfaceTest, ADragScrollsInsteadOfClickingAndAFlickCarriesOn) {
     driver.drag(from, to, 0.1f);
     EXPECT_TRUE(driver.waitUntil(Ui::isSettled));
     EXPECT_TRUE(driver.sees("Ready"));
-    EXPECT_FALSE(driver.canClick("Row 6")) << "the finger itself moved three rows";
+    EXPECT_FALSE(driver.sees("Row 5")) << "the finger itself moved three rows";
 }
 
 TEST_F(InterfaceTest, ATinyWindowDoesNoHarm) {

@@ -146,6 +146,18 @@ QdDelFileDlg& addDeleteDialog() {
     return question;
 }
 
+/// The stage, the page and the delete dialog, which both screens with lists have.
+template <class Screen>
+kit::Page addListPage(Screen& screen) {
+    menuStage();
+    const kit::Page page = menuPage();
+    page.back.onClick = action(screen, &Screen::onButtomExit);
+    screen.MenuCanvas = page.canvas;
+    screen.TXT_Titile = page.title;
+    screen.DelFileDlg = addDeleteDialog();
+    return page;
+}
+
 Button& addHeaderButton(const kit::Page& page, const char* symbol, Action onClick) {
     return kit::withIcon(symbol, kit::button(page.actions, "", std::move(onClick), kit::Tone::Primary, headerButton));
 }
@@ -178,12 +190,8 @@ void addGameSidebar(QdSaveSelectUI& screen, Widget& parent) {
 }  // namespace
 
 void buildFileSelection() {
-    menuStage();
     auto& screen = SceneObject::create("QdFilesSelectUI").add<QdFilesSelectUI>();
-    const kit::Page page = menuPage();
-    page.back.onClick = action(screen, &QdFilesSelectUI::onButtomExit);
-    screen.MenuCanvas = page.canvas;
-    screen.TXT_Titile = page.title;
+    const kit::Page page = addListPage(screen);
     screen.TXT_Comment = page.subtitle;
     screen.Btn_NextLvl = addHeaderButton(page, "play_arrow", action(screen, &QdFilesSelectUI::onButtomNextLevel));
     screen.TXT_NextLvlButton = screen.Btn_NextLvl->label;
@@ -194,16 +202,11 @@ void buildFileSelection() {
     QDCategoryListFiles& categories = addCategoryList(*screen.selectFileDlg);
     categories.CategoryItems = addCategoryTable();
     categories.ListFilesAdaptor = addFileList(*screen.selectFileDlg);
-    screen.DelFileDlg = addDeleteDialog();
 }
 
 void buildSaveSelection() {
-    menuStage();
     auto& screen = SceneObject::create("QdSaveSelectUI").add<QdSaveSelectUI>();
-    const kit::Page page = menuPage();
-    page.back.onClick = action(screen, &QdSaveSelectUI::onButtomExit);
-    screen.MenuCanvas = page.canvas;
-    screen.TXT_Titile = page.title;
+    const kit::Page page = addListPage(screen);
     screen.TXT_Loads = kit::label(page.actions, "", kit::Role::Strong, {});
 
     screen.selectSaveDlg = listsCanvas(page);
@@ -211,7 +214,6 @@ void buildSaveSelection() {
     screen.SaveAdaptor = addList<QdListSavesAdaptor>(*screen.selectSaveDlg, "SaveList", fill);
     endFileRow(beginFileRow(*screen.SaveAdaptor));
     screen.DftItemSprite = kit::badgeIcon("save");
-    screen.DelFileDlg = addDeleteDialog();
 }
 
 void buildSavedGames() {
@@ -219,6 +221,8 @@ void buildSavedGames() {
     auto& screen = SceneObject::create("QdMenuSelectGame").add<QdMenuSelectGame>();
     screen.ErrSkin = std::make_shared<GuiSkin>();
     screen.ErrSkin->label.text.align = anchor::left;
+    screen.ErrSkin->label.padding = {12, 0};
+    screen.ErrSkin->box.surface.color = theme::control;
     screen.object().add<QdSceeneSizer>().ErrSkin = screen.ErrSkin;
 
     const kit::Page page = menuPage();

@@ -10,6 +10,7 @@
 #include "engine/scene/Clock.h"
 #include "menus/QdAvatarSelectUI.h"
 #include "menus/QdWeaponsSelectUI.h"
+#include "texts/BuilderWords.h"
 
 namespace taltrove::content {
 namespace {
@@ -92,6 +93,7 @@ LoadoutPage buildPage(LoadoutScreen& screen, Qd_CategoryType category) {
     buttons.justify = 0.5f;
     screen.Btn_Buy = kit::iconButton(buttons, "Btn_Buy", "shopping_cart", action(screen, &LoadoutScreen::onButtonBuy),
                                      kit::Tone::Primary, mainButton);
+    screen.Btn_Buy->tooltip = wordFor(BuilderWord::AddUses);
     return {turntable, side, buttons};
 }
 
@@ -146,6 +148,8 @@ void buildWeaponSelection() {
     screen.Btn_Clear =
         kit::iconButton(page.buttons, "Btn_Clear", "delete", action(screen, &QdWeaponsSelectUI::onButtonClearSlot),
                         kit::Tone::Normal, mainButton);
+    screen.Btn_Clear->tooltip = QdLocale::getUIButtonString(IDsUIButton::DEL);
+    screen.Btn_Clear->surface.color = theme::track;
     addSlots(screen, page.side);
 }
 

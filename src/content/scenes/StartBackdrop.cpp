@@ -6,13 +6,16 @@
 #include "content/objects/Placeable.h"
 #include "content/terrains/Ground.h"
 #include "content/terrains/Relief.h"
+#include "engine/host/Screen.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "engine/terrain/Terrain.h"
+#include "engine/ui/Widget.h"
 
 namespace taltrove::content {
 namespace {
@@ -30,23 +33,22 @@ constexpr Prop props[] = {
     {"QdiDoorPlank01",       {0.5f, 0, 0.12f}},
     {"QdiWindow02",          {2.5f, 1, 0.12f}},
     {"QdStairs01",           {-1.15f, 0, 2.4f}, 90},
-    {"QdiBox01Crate",        {-2.1f, 0, -0.9f}, 20},
+    {"QdiBox01Crate",        {-2.3f, 0, -0.5f}, 20},
     {"WoodPalette",          {-2.5f, 0, 1.6f}, -15},
     {"QdWoodBarrel01",       {3.9f, 0, -0.7f}},
     {"QdPumpkin_zug_01",     {1.4f, 0, -0.5f}, 20},
-    {"QdiStol01",            {0.2f, 0, -4.4f}, 15},
-    {"QdBottleWine01",       {-0.3f, 0.75f, -4.3f}},
-    {"QdBottleBeer03",       {0.1f, 0.75f, -4.4f}},
-    {"QdBottleWine01",       {0.6f, 0.75f, -4.5f}},
+    {"QdiStol01",            {1.2f, 0, -4.9f}, 15},
+    {"QdBottleWine01",       {0.7f, 0.75f, -4.8f}},
+    {"QdBottleBeer03",       {1.1f, 0.75f, -4.9f}},
+    {"QdBottleWine01",       {1.6f, 0.75f, -5}},
     {"QdiTarget01",          {3.6f, 0.55f, -2.4f}, 20},
+    {"QdiBlock50x50x25",     {-1.7f, 0, -1.5f}, -12},
     {"QdiBush3",             {2.7f, 0, -0.8f}, 0, 0.7f},
     {"QdiTreeBroadLeaf01b2", {7.5f, 0, 3.5f}},
     {"QdiTreeBroadLeaf01b2", {-1, 0, 14}, 120, 0.9f},
     {"QdSpruce1",            {4, 0, 12}, 0, 1.1f},
     {"QdSpruce1",            {11, 0, 14}, 70},
     {"QdSpruce1",            {17, 0, 10}, 150, 1.2f},
-    {"QdSpruce1",            {-7, 0, 22}, 200},
-    {"QdSpruce1",            {-11, 0, 26}, 30, 1.2f},
 };
 // clang-format on
 
@@ -99,32 +101,43 @@ kit::Model targetStand() {
         .paint(kit::paints::pine);
 }
 
-/// Stands and breathes.
-void addBuilder() {
-    const SceneObject* avatar = Templates::load(Catalogue::pathOf("C01"));
-    if (!avatar) return;
-    if (auto* body = avatar->copy({-1.5f, 0, -2.8f}, fromEuler(0, 185, 0)).get<RigidBody>()) body->setEnabled(false);
+/// From the door towards the camera, in a gentle bend.
+kit::Model steppingStones() {
+    kit::Model stones;
+    for (int i = 0; i < 8; ++i) {
+        const float step = float(i);
+        const kit::Model slab = kit::cylinder(0.4f, 0.06f, 7, 0.02f).scaled({1.15f, 1, 0.85f}).turnedY(step * 67);
+        stones += slab.at(0.5f - 0.06f * step * step + (i % 2 ? 0.1f : -0.1f), 0.01f, -0.55f - 0.82f * step);
+    }
+    return stones.paint(kit::stone(0xb9b2a4));
 }
 
-/// A meadow in a ring of hills.
+/// Stands and breathes.
+void addBuilder() {
+    const SceneObject* avatar = Templates::load(Catalogue::pathOf("D02"));
+    if (!avatar) return;
+    if (auto* body = avatar->copy({-3.1f, 0, -3.1f}, fromEuler(0, 62, 0)).get<RigidBody>()) body->setEnabled(false);
+}
+
+/// A meadow in a ring of mountains.
 std::shared_ptr<TerrainData> makeValley() {
     constexpr int resolution = 65;
-    constexpr Vec3 size{400, 70, 400};
+    constexpr Vec3 size{640, 110, 640};
     Grid<float> heights(resolution);
     Grid<Vec4> weights(resolution);
     for (int z = 0; z < resolution; ++z)
         for (int x = 0; x < resolution; ++x) {
             const Vec2 place = (Vec2(x, z) / float(resolution - 1) - 0.5f) * size.x;
-            const float height =
-                smoothProgress(30, 190, glm::length(place)) * (0.5f + 0.6f * relief::hills(place / 80.0f, 4, 3));
-            const float dryness = smoothProgress(0.1f, 0.5f, height);
+            const float rise = smoothProgress(40, 320, glm::length(place));
+            const float height = rise * (0.8f - 0.9f * std::abs(relief::hills(place / 110.0f, 4, 3)));
+            const float rock = smoothProgress(0.16f, 0.3f, height), snow = smoothProgress(0.5f, 0.6f, height);
             heights(z, x) = height;
-            weights(z, x) = {1 - dryness, dryness, 0, 0};
+            weights(z, x) = {1 - rock, rock - snow, snow, 0};
         }
     const auto valley = std::make_shared<TerrainData>(size, resolution, resolution);
     valley->setHeights(heights);
     valley->setWeights(weights);
-    valley->layers = {ground::grass(), ground::dryGrass()};
+    valley->layers = {ground::grass(), ground::rock(), ground::snow()};
     valley->grassKinds = ground::tufts();
     return valley;
 }
@@ -139,8 +152,8 @@ void addValley() {
 
 void addEveningLight() {
     Environment& air = Environment::current();
-    air.fog = {.isOn = true, .color = Color::hex(0xf3d3ac), .density = 0.004f};
-    air.zenith = Color::hex(0x4a7fc4);
+    air.fog = {.isOn = true, .color = Color::hex(0xc3d2e6), .density = 0.003f};
+    air.zenith = Color::hex(0x2f6fd0);
     air.shadowDistance = 40;
     Light& sun = SceneObject::create("Sun", {}, {24, -28, 0}).add<Light>();
     sun.kind = LightKind::Sun;
@@ -148,31 +161,49 @@ void addEveningLight() {
     sun.intensity = 1.15f;
 }
 
-/// Swings slowly around the cottage, which it keeps clear of the menu on the left.
+/// Builds the place, but not in the program's very first frame: that one shows the menu without waiting for models,
+/// textures and shaders.
+class Scenery : public Component {
+    void onFrame() override {
+        if (Clock::frame() <= 1) return;
+        setEnabled(false);
+        addValley();
+        show(object(), cottage() + targetStand() + steppingStones());
+        for (const Prop& prop : props) addProp(prop);
+        addBuilder();
+    }
+};
+
+/// Swings slowly around the cottage. It draws only where the menu leaves room, which spares a software rasteriser.
 class DriftingCamera : public Component {
-    static constexpr Vec3 subject{1, 1.9f, 0};
-    static constexpr float distance = 13.5f, secondsPerSwing = 50, degreesAside = 13;
+public:
+    Handle<Widget> window;
+
+private:
+    static constexpr Vec3 subject{1.1f, 2.2f, 0};
+    static constexpr float distance = 13, secondsPerSwing = 50;
 
     void onLateFrame() override {
-        const float heading = 26 + 7 * std::sin(2 * pi * Scenes::age() / secondsPerSwing);
-        transform().setPosition(subject - fromEuler(0, heading, 0) * Vec3(0, 0, distance));
-        transform().setRotation(fromEuler(-1.5f, heading - degreesAside, 0));
+        const Quat heading = fromEuler(-1, 26 + 7 * std::sin(2 * pi * Scenes::age() / secondsPerSwing), 0);
+        transform().setPosition(subject - heading * Vec3(0, 0, distance));
+        transform().setRotation(heading);
+
+        Camera& camera = *get<Camera>();
+        const float left = std::max(0.0f, window->rect().x - 1) / float(Screen::width());
+        camera.viewport = {left, 0, 1 - left, 1};
     }
 };
 
 }  // namespace
 
-void addStartBackdrop() {
+void addStartBackdrop(Widget& window) {
     addEveningLight();
-    addValley();
-    show(SceneObject::create("Cottage"), cottage() + targetStand());
-    addBuilder();
-    for (const Prop& prop : props) addProp(prop);
+    SceneObject::create("Scenery").add<Scenery>();
 
     SceneObject& eye = SceneObject::create("Main Camera");
     eye.tag = "MainCamera";
     eye.add<Camera>().fieldOfView = 42;
-    eye.add<DriftingCamera>();
+    eye.add<DriftingCamera>().window = window;
 }
 
 }  // namespace taltrove::content

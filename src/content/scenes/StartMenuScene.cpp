@@ -73,15 +73,14 @@ void addFooter(QdStartMenu& menu, Widget& panel) {
 
 void buildStartMenu() {
     addMenuServices();
-    addStartBackdrop();
-
     QdStartMenu& menu = SceneObject::create("QdStartMenu").add<QdStartMenu>();
     Canvas& canvas = kit::canvas(SceneObject::create("MenuCanvas"));
     addClickSound(canvas.object());
     menu.MenuCanvas = canvas;
+    canvas.flow = Flow::Row;
 
-    Widget& panel = kit::column(canvas, {panelWidth, fill, anchor::left}, 12);
-    panel.surface.color = theme::faded(theme::backdrop, 0.94f);
+    Widget& panel = kit::column(canvas, {panelWidth, fill}, 12);
+    panel.surface.color = theme::backdrop;
     panel.padding = {36, 24};
     kit::spacer(panel);
     logo(panel, 76, action(menu, &QdStartMenu::onButtonTitle));
@@ -91,7 +90,9 @@ void buildStartMenu() {
     kit::spacer(panel);
     addFooter(menu, panel);
 
-    kit::spriteButton(canvas, "BtnFeedBack", kit::discIcon("chat_bubble"), action(menu, &QdStartMenu::onButtonFeedBack),
+    Widget& window = kit::widget(canvas, "Backdrop", kit::filled);
+    addStartBackdrop(window);
+    kit::spriteButton(window, "BtnFeedBack", kit::discIcon("chat_bubble"), action(menu, &QdStartMenu::onButtonFeedBack),
                       {.width = 56, .height = 56, .anchor = anchor::bottomRight, .margin = 24});
 }
 

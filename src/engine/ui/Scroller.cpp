@@ -75,7 +75,7 @@ void Scroller::dragTo(Vec2 point, float seconds) {
     } else if (grip == Grip::Content) {
         offset_ = goal = std::clamp(offset_ - travel, 0.0f, range());
         // With the decay in `advance`, this keeps a running average of the finger's speed.
-        if (seconds > 0) speed -= travel / seconds * (std::exp(speedSmoothing * std::min(seconds, 0.04f)) - 1) / 2;
+        if (seconds > 0) speed -= travel / seconds * (1 - std::exp(-speedSmoothing * seconds));
     }
 }
 
