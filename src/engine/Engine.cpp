@@ -121,7 +121,7 @@ void Engine::finishLoading() {
 Bitmap Engine::screenshot() {
     startGraphics();
     Graphics::drawCameras();
-    Ui::draw();
+    Ui::draw(/*isComplete=*/true);
     return Graphics::readScreen();
 }
 

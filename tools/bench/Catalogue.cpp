@@ -18,13 +18,19 @@ namespace {
 
 using content::Catalogue;
 
-void timeSlowest(benchmark::State& state, const std::vector<std::string>& names, void (*use)(const std::string&)) {
+using Use = void (*)(const std::string& name);
+
+double secondsOf(Use use, const std::string& name) {
+    const auto start = std::chrono::steady_clock::now();
+    use(name);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void timeSlowest(benchmark::State& state, const std::vector<std::string>& names, Use use) {
     for (auto _ : state) {
         double slowest = 0, total = 0;
         for (const std::string& name : names) {
-            const auto start = std::chrono::steady_clock::now();
-            use(name);
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds = secondsOf(use, name);
             if (seconds > slowest) state.SetLabel("slowest: " + name);
             slowest = std::max(slowest, seconds);
             total += seconds;
@@ -57,7 +63,12 @@ void drawFrame() {
     game().engine.step(game().secondsPerFrame(), Engine::Draw::Yes);
 }
 
-/// The first drawn frame of each category, which is the one that takes its icons.
+void open(const std::string& category) {
+    game().click(category);
+    drawFrame();
+}
+
+/// From the click to the first drawn frame of each category. "seen before ms" is the floor: the same without new icons.
 void firstLookAtACategory(benchmark::State& state) {
     QdGlbOptions::curGameType = QdGlbOptions::QdGameType::Editor;
     QdGlbOptions::isNewTerrain = true;
@@ -66,12 +77,11 @@ void firstLookAtACategory(benchmark::State& state) {
     drawFrame();
     game().key(Key::PageUp);
     game().wait(1);
-    timeSlowest(state, {"Materials", "Items", "Target", "Weapons", "Ammunition", "Trees", "Grass", "Peoples"},
-                [](const std::string& category) {
-                    game().click(category);
-                    game().wait(0.2f);
-                    drawFrame();
-                });
+    timeSlowest(state, {"Materials", "Items", "Target", "Weapons", "Ammunition", "Trees", "Grass", "Peoples"}, open);
+    open("Grass");
+    game().engine.screenshot();
+    open("Trees");
+    state.counters["seen before ms"] = 1000 * secondsOf(open, "Grass");
 }
 
 BENCHMARK(firstLookAtACategory)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

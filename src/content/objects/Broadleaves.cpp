@@ -43,7 +43,7 @@ constexpr Broadleaf broadleaves[] = {
     {"MpTree01Summer",       elms,   8.5f,  {6.5f, 5.5f}, 0.27f, 15, Leafage::Oval,    0x68a444},
     {"MpTree01Winter",       elms,   8.5f,  {6.5f, 5.5f}, 0.27f, 15, Leafage::Twigs,   0x66523f},
     {"QdiTree1",             "",     9,     {3.8f, 6.2f}, 0.15f, 14, Leafage::Fine,    0x94c048, Extra::BirchBark},
-    {"QdiTree2",             "",     9,     {9.5f, 6.2f}, 0.55f, 19, Leafage::Oval,    0x508434},
+    {"QdiTree2",             "",     9,     {9.5f, 6.2f}, 0.55f, 19, Leafage::Oval,    0x5c9038},
     {"QdiTree3",             "",     13,    {2.8f, 11.5f}, 0.24f, 19, Leafage::Fine,   0x6ca44c},
     {"QdiTree4",             "",     7,     {6.0f, 3.6f}, 0.36f, 11, Leafage::Fine,    0x94b858, Extra::Weeping},
     {"QdiTree5",             "",     12,    {5.6f, 5.4f}, 0.24f, 11, Leafage::Tufts,   0x448450, Extra::PineBark},
@@ -95,9 +95,9 @@ private:
                 vertex.position.y = std::max(vertex.position.y, 0.f);
                 const Vec3 inCrown = (vertex.position - middle) / radii,
                            inClump = (vertex.position - clump) / clumpRadius;
-                vertex.normal = glm::normalize(inCrown + 0.6f * inClump + 0.45f * axis::up);
+                vertex.normal = glm::normalize(inCrown + 0.6f * inClump + 0.7f * axis::up);
                 vertex.color =
-                    Color::grey(0.62f + 0.3f * clamp01(length(inCrown)) + 0.1f * inCrown.y + 0.1f * inClump.y);
+                    Color::grey(0.72f + 0.28f * clamp01(length(inCrown)) + 0.05f * inCrown.y + 0.1f * inClump.y);
             });
     }
 
@@ -146,7 +146,7 @@ private:
     }
 
     Vec3 trunkAt(float height) const {
-        const float lean = tree.trunkRadius * 0.9f * progress(0, 2, height);
+        const float lean = std::min(tree.trunkRadius * 0.9f, 0.2f) * progress(0, 2, height);
         return {lean * std::sin(height * 0.9f + float(tree.clumps)), height, lean * std::cos(height * 0.6f)};
     }
 
@@ -165,7 +165,7 @@ private:
     }
 
     Model trunk(bool isNear) const {
-        const Paint bark = wood(tree.extra == Extra::PineBark ? 0xac7048 : 0x7c6048);
+        const Paint bark = wood(tree.extra == Extra::PineBark ? 0xac7048 : 0x907458);
         if (isBush()) return taperedTube({{0, 0, 0}, middle}, 0.03f, 0, 3).paint(bark);
 
         const int segments = isNear ? 5 : 2, sides = isNear ? 7 : 4;

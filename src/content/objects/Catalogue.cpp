@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/kit/Icons.h"
+#include "engine/host/Screen.h"
 #include "engine/render/Light.h"
 #include "engine/render/Portrait.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -32,11 +33,20 @@ std::string assignPath(Qd_CategoryType category, const std::string& key) {
     return table().paths[key] = folderOf(category) + key;
 }
 
+/// About as large as the palette shows it.
+int iconSide() {
+    constexpr int tilesPerScreenHeight = 6, smallest = 112, largest = 320;
+    return std::clamp(Screen::height() / tilesPerScreenHeight, smallest, largest);
+}
+
 void defineIcon(const std::string& key, const std::string& pathOfSubject) {
     Resources::define<Sprite>(Catalogue::iconOf(key), [pathOfSubject] {
         const auto paint = [pathOfSubject] {
             SceneObject& subject = *Templates::load(pathOfSubject);
-            return Catalogue::portraitFor(subject).take(subject);
+            Portrait portrait = Catalogue::portraitFor(subject);
+            portrait.size = IVec2(iconSide());
+            portrait.isQuick = true;
+            return portrait.take(subject);
         };
         return kit::picture(Texture::painted(paint, Sampling::clamped()));
     });

@@ -9,7 +9,6 @@ using namespace kit;
 
 struct Conifer {
     const char* key;
-
     float height;
     float bareTrunk;  ///< height of the lowest boughs
     float reach;      ///< length of the lowest boughs
@@ -20,10 +19,10 @@ struct Conifer {
 
 // clang-format off
 constexpr Conifer conifers[] = {
-    {"QdSpruce1",  10,   1.9f, 3.2f, -20, 12, 0x3c7844, 0x60483a},
-    {"QdSpruce2",  3.6f, 0.8f, 1.45f, -16, 8,  0x549448, 0x70543c},
-    {"QdSpruce3",  7,    1.4f, 2.3f, -18, 11, 0x5c9094, 0x5c4c44},
-    };
+    {"QdSpruce1", 10,   2.4f,  3.2f,  -20, 12, 0x448448, 0x60483a},
+    {"QdSpruce2", 3.6f, 0.95f, 1.45f, -16, 8,  0x549448, 0x70543c},
+    {"QdSpruce3", 7,    1.8f,  2.3f,  -18, 11, 0x5c9094, 0x5c4c44},
+};
 // clang-format on
 
 float trunkRadiusOf(const Conifer& tree) {

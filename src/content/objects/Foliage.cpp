@@ -30,13 +30,15 @@ Color variedGreen(std::uint32_t color, Dice& dice) {
 
 void makePlant(SceneObject& root, const PlantForms& forms, float trunkRadius) {
     constexpr float farPerMetre = 3, nearest = 12;
-    const Bounds bounds = forms.near.bounds();
+    const Model grounded =
+        forms.near.edited([](Model::Vertex& vertex) { vertex.position.y = std::max(vertex.position.y, 0.f); });
+    const Bounds bounds = grounded.bounds();
     Placing placing;
     if (trunkRadius > 0) {
         placing.collision = Collision::Exact;
         placing.solid = cone(trunkRadius * 1.1f, trunkRadius * 0.5f, bounds.max.y * 0.7f, 6).on(0, 0, 0);
     }
-    QdItem& item = makePlaceable(root, forms.near, placing);
+    QdItem& item = makePlaceable(root, grounded, placing);
     item.isNoCollider = trunkRadius <= 0;
     item.MaxScale = 2;
     makeSolid(root, Substance::Wood);

@@ -154,7 +154,7 @@ void makeLamp(SceneObject& root, const Lamp& lamp) {
     light.kind = lamp.beamPitch ? LightKind::Spot : LightKind::Point;
     light.color = Color::hex(lamp.color);
     light.range = lamp.range;
-    light.intensity = lamp.beamPitch ? 2.2f : 1.5f;
+    light.intensity = lamp.beamPitch ? 2.0f : 1.25f;
     light.spotAngle = 95;
     makeSwitchableLamp(root, source);
     if (lamp.isFragile)

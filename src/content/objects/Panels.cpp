@@ -56,11 +56,11 @@ Model boarding(Rect area) {
                       .at(Vec3(board.center(), -0.032f))
                       .pairedZ();
     }
-    return boards.paint(wood(0xcc9c60));
+    return boards.paint(wood(0xbc9868));
 }
 
 Model timber(Vec2 from, Vec2 to) {
-    return slab(Vec3(from, -thickness / 2), Vec3(to, thickness / 2)).paint(wood(0x94643c));
+    return slab(Vec3(from, -thickness / 2), Vec3(to, thickness / 2)).paint(wood(0x846244));
 }
 
 constexpr float trim = 0.08f;

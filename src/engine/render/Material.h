@@ -20,7 +20,8 @@ enum class Mapping {
     Uv,
     /// Projected along the object's axes, in metres from the mesh's lowest corner, whatever the object's scale.
     Box,
-    /// The same, measured from the world's origin: courses run on from block to block, but slide on a moving object.
+    /// The same, measured from the world's origin: courses run on from block to block. An object whose parent is
+    /// away from the origin counts as carried, and takes its pattern along as with `Box`.
     WorldBox,
 };
 

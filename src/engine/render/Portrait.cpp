@@ -73,9 +73,10 @@ Bitmap Portrait::take(SceneObject& subject) const {
     if (pieces.empty()) return Bitmap(size.x, size.y, background);
 
     const gl::KeptFramebuffer kept;
-    const int halvings = std::max(size.x, size.y) * 4 <= largestDrawnEdge ? 2 : 1;
+    const int halvings = !isQuick && std::max(size.x, size.y) * 4 <= largestDrawnEdge ? 2 : 1;
     const RenderTargetPtr target = RenderTarget::borrow({.size = size << halvings, .hasDepth = true});
-    const Viewer viewer = frame(*this, pieces, target->size());
+    Viewer viewer = frame(*this, pieces, target->size());
+    viewer.seesFullDetail = true;
     const Lighting lighting = isLit ? Lighting::ofStudio(viewer) : Lighting::plain();
     DrawList list(viewer, lighting);
     for (const auto& [renderer, mesh] : pieces) {

@@ -18,7 +18,8 @@ struct Portrait {
     float fieldOfView = 25;  // degrees; 0: orthographic
     float margin = 0.06f;    // the share of the picture left free on each side
     Color background{0, 0, 0, 0};
-    bool isLit = true;  // else the bare colours of its surfaces
+    bool isLit = true;     // else the bare colours of its surfaces
+    bool isQuick = false;  // a quarter of the work, for slightly rougher edges
 
     /// Empty without a graphics device. May be called in the middle of any other drawing.
     Bitmap take(SceneObject& subject) const;

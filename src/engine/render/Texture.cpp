@@ -24,7 +24,7 @@ IVec2 Texture::size() const {
 }
 
 const Bitmap& Texture::bitmap() const {
-    if (picture.empty() && painter) picture = painter();
+    if (awaitsPainting()) picture = painter();
     knownSize = {picture.width, picture.height};
     return picture;
 }

@@ -48,6 +48,7 @@ public:
     /// In pixels. Paints a texture that is not painted yet, as `bitmap` does.
     virtual IVec2 size() const;
     const Bitmap& bitmap() const;
+    bool awaitsPainting() const { return picture.empty() && painter; }
     void setBitmap(Bitmap bitmap);
 
 private:

@@ -56,10 +56,11 @@ void Ui::runGuiPass() {
     GuiFrame::current().end();
 }
 
-void Ui::draw() {
+void Ui::draw(bool isComplete) {
     if (!renderer) renderer = std::make_unique<UiRenderer>();
     const WidgetTree tree;
     renderer->draw([&](Painter& painter) {
+        if (isComplete) painter.patience = std::numeric_limits<float>::infinity();
         tree.paint(painter);
         GuiFrame::current().paint(painter);
         paintTooltip(painter);

@@ -17,7 +17,8 @@ public:
     /// Runs the `onGui` hooks and records their controls. Needs no GL.
     static void runGuiPass();
     /// Draws widgets, immediate controls and tool tips over the bound framebuffer.
-    static void draw();
+    /// Unless `isComplete`, pictures that are slow to make may appear a few frames late.
+    static void draw(bool isComplete = false);
     /// Forgets all state and frees the GL objects; call it while the context is still there.
     static void release();
 

@@ -77,7 +77,8 @@ void DrawList::addMesh(const Mesh& fullMesh, std::span<const MaterialPtr> materi
         key.material = materials[std::min<std::size_t>(subMesh, materials.size() - 1)].get();
         if (!key.material) continue;
         const bool isBoxMapped = key.material->mapping != Mapping::Uv;
-        MeshForm& form = MeshForms::of(mesh).within(toleratedPixels / pixelsPerUnit, isBoxMapped);
+        MeshForm& form =
+            MeshForms::of(mesh).within(eye.seesFullDetail ? 0 : toleratedPixels / pixelsPerUnit, isBoxMapped);
         const bool bends = !pose.empty() && !form.skin.empty();
         if (std::exchange(lastForm, &form) != &form) key.geometry = bends ? &posed(form, pose) : &form.geometry;
         const bool skipsBackFaces = !form.facingRuns.empty() && keepsItsShape(*key.material);

@@ -43,6 +43,7 @@ struct Viewer {
     bool isMirrored;
     bool isSun = false;  // it draws only the depth of what casts shadows
     bool seesProbes = true;
+    bool seesFullDetail = false;  // for a single picture, coarsening a mesh costs more than it saves
 
     /// How large things look at that distance.
     float pixelsPerMetre(float distance) const { return isOrthographic ? scale : scale / std::max(distance, 0.001f); }

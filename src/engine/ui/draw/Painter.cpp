@@ -1,6 +1,7 @@
 #include "engine/ui/draw/Painter.h"
 
 #include <array>
+#include <chrono>
 
 #include "engine/render/Texture.h"
 #include "engine/ui/text/TextBlock.h"
@@ -109,7 +110,17 @@ void Painter::symbol(const Rect& rect, std::string_view name, Color color, bool 
     covered(area, source, color);
 }
 
+bool Painter::makeReady(const Texture& texture) {
+    if (!texture.awaitsPainting()) return true;
+    if (patience <= 0) return false;
+    const auto start = std::chrono::steady_clock::now();
+    texture.bitmap();
+    patience -= std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+    return true;
+}
+
 void Painter::sprite(const Rect& rect, const Sprite& sprite, Color tint, bool isStretched) {
+    if (sprite.texture && !makeReady(*sprite.texture)) return;
     const Rect area = rects::snapped(isStretched ? rect : spriteArea(rect, sprite));
     const float side = std::min(area.width, area.height);
     fill(area, sprite.plate * tint, side * sprite.roundness);

@@ -16,6 +16,9 @@ public:
 
     Rect clip = rects::everywhere;
     float opacity = 1;
+    /// The seconds left for painting textures that are seen for the first time. After that, such sprites wait for a
+    /// later frame, so that a page of new icons opens at once and fills in.
+    float patience = 0.02f;
 
     void fill(const Rect& rect, Color color, float radius = 0);
     void outline(const Rect& rect, Color color, float radius, float lineWidth);
@@ -33,6 +36,7 @@ public:
     static Rect spriteArea(const Rect& rect, const Sprite& sprite);
 
 private:
+    bool makeReady(const Texture& texture);
     void plain(const Rect& rect, Color color);
     void covered(const Rect& rect, const Rect& source, Color color);
     void frame(const Rect& rect, const GlyphCache::Corners& shape, Color color);
