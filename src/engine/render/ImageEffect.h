@@ -15,6 +15,8 @@ public:
     virtual void prepare(Camera&) {}
     /// Must fill `destination`, with `Graphics::blit`. Any shader can read the scene's depth as `uCameraDepth`.
     virtual void apply(const RenderTargetPtr& source, const RenderTargetPtr& destination) = 0;
+    /// Whether no light in its result exceeds 1, so that the effects after it can work in bytes, which is faster.
+    virtual bool leavesDisplayRange() const { return false; }
 };
 
 }  // namespace taltrove

@@ -93,8 +93,9 @@ void CameraPass::drawThrough(const std::vector<ImageEffect*>& effects, const Pas
 
     Graphics::globals().set("uCameraDepth", TexturePtr(scene->depth()));
     RenderTargetPtr picture = scene;
+    PixelFormat format = PixelFormat::HalfFloats;
     for (ImageEffect* effect : effects) {
-        const PixelFormat format = effect == effects.back() ? PixelFormat::Bytes : PixelFormat::HalfFloats;
+        if (effect == effects.back() || effect->leavesDisplayRange()) format = PixelFormat::Bytes;
         Hooks::guarded(typeid(*effect), [&] {
             const RenderTargetPtr next = RenderTarget::borrow({.size = output.size, .pixels = format});
             effect->apply(picture, next);
