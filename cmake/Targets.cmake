@@ -26,7 +26,7 @@ endfunction()
 function(taltrove_program name sources)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN})
-    if(NOT name STREQUAL taltrove-pack)
+    if(NOT name MATCHES "^taltrove-(pack|help)$")
         add_dependencies(${name} taltrove-pack)  # which writes the built-in files
     endif()
     target_precompile_headers(${name} REUSE_FROM precompiled)

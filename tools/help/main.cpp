@@ -1,0 +1,25 @@
+#include <fmt/format.h>
+
+#include "help/Manual.h"
+
+int main(int argc, char** argv) {
+    using namespace taltrove;
+    using texts::Translations;
+    if (argc != 3) {
+        fmt::print(stderr, "Usage: taltrove-help PICTURES DIR\nWrites the help documents into DIR.\n");
+        return 2;
+    }
+    constexpr Translations fileNames{"kv-help-en.pdf", "kv-help-es.pdf", "kv-help-ru.pdf"};
+    try {
+        Files::createFolders(argv[2]);
+        for (const texts::Language language :
+             {&Translations::english, &Translations::spanish, &Translations::russian}) {
+            Booklet booklet{Path{argv[2]} / (fileNames.*language)};
+            writeManual(booklet, language, argv[1]);
+            booklet.finish();
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "taltrove-help: {}\n", error.what());
+        return 1;
+    }
+}
