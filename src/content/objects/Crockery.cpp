@@ -33,7 +33,7 @@ constexpr Prop crockery[] = {{"CoffeeMug", mug, Substance::Ceramic}, {"CoffeeThe
 }  // namespace
 
 void defineCrockery() {
-    addProps("QdiCrok01", crockery);
+    addTable(Qd_CategoryType::Object, "QdiCrok01", crockery, makeBreakable);
 }
 
 }  // namespace taltrove::content

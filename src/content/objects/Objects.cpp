@@ -56,6 +56,9 @@ void defineObjects() {
     defineStructures();
     defineFloors();
     defineLamps();
+    defineTargets();
+    defineGroceries();
+    definePumpkins();
     defineBarrels();
     defineSeats();
     defineFurniture();
@@ -69,9 +72,6 @@ void defineObjects() {
     defineBroadleaves();
     defineEvergreens();
     defineGroundPlants();
-    defineTargets();
-    defineGroceries();
-    definePumpkins();
     defineFlag();
 }
 

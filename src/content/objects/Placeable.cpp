@@ -16,7 +16,6 @@ Vec3 holdOffset(const Bounds& bounds) {
 }
 
 void addColliders(SceneObject& root, const MeshPtr& seen, const Bounds& bounds, const Placing& placing) {
-    if (placing.collision == Collision::None) return;
     root.add<BoxCollider>().fit(bounds).setEnabled(placing.collision == Collision::Box);
     if (placing.collision == Collision::Ball)
         root.add<SphereCollider>().setCenter(bounds.center()).setRadius(bounds.halfSize().y);

@@ -13,7 +13,7 @@ class MeshRenderer;
 namespace taltrove::content {
 
 /// What rays and bodies meet. With `Ball` and `Exact`, the object also gets the box that it is held by.
-enum class Collision { Box, Ball, Exact, None };
+enum class Collision { Box, Ball, Exact };
 
 struct Placing {
     Collision collision = Collision::Box;

@@ -89,8 +89,8 @@ struct Gem {
 };
 
 constexpr Gem gems[] = {
-    {"Diamond1", trillion, metallicRed},
     {"Diamond2", [] { return brilliant(10, 0.095f); }, metallicBlue},
+    {"Diamond1", trillion, metallicRed},
     {"Oktaider1",
      [] {
          return lathe({{0, 0}, {0.15f, 0.15f}, {0, 0.3f}}, 4);

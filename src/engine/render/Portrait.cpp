@@ -93,13 +93,4 @@ Bitmap Portrait::take(SceneObject& subject) const {
     return picture;
 }
 
-TexturePtr Portrait::icon(std::function<SceneObject*()> subject) const {
-    return Texture::painted(
-        [portrait = *this, subject = std::move(subject)] {
-            SceneObject* object = subject();
-            return object ? portrait.take(*object) : Bitmap(portrait.size.x, portrait.size.y, portrait.background);
-        },
-        Sampling::clamped());
-}
-
 }  // namespace taltrove

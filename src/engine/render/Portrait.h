@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/math/Math.h"
 #include "engine/render/Texture.h"
 
@@ -23,8 +21,6 @@ struct Portrait {
 
     /// Empty without a graphics device. May be called in the middle of any other drawing.
     Bitmap take(SceneObject& subject) const;
-    /// An icon that is taken when it is first drawn. `subject` may give none.
-    TexturePtr icon(std::function<SceneObject*()> subject) const;
 };
 
 }  // namespace taltrove
