@@ -20,6 +20,7 @@ class WayOut : public Component {
 }  // namespace
 
 void defineShowcase() {
+    Scenes::define("Plaza", furnishPlaza);
     Scenes::define("Towers", furnishTowers);
     Scenes::define("Chest", furnishChest);
 }

@@ -14,6 +14,7 @@ namespace taltrove::content {
 /// The scenes that only `--scene` opens.
 void defineShowcase();
 
+void furnishPlaza();
 void furnishTowers();
 void furnishChest();
 

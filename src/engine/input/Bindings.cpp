@@ -39,6 +39,25 @@ std::span<const Binding> bindings() {
         {"DropDevice", {G}, {}, Pressed},
         {"ChgCaracter", {F5, PadSelect}},
         {.name = "Cancel", .positive = {Delete}, .inEditor = PadEast},
+
+        // The showcase
+        {"AutoTimeOfDay", {T}},
+        {"TimeReverse", {Comma}},
+        {"TimeAdvance", {Period}},
+        {"SpeedDown", {Minus}},
+        {"SpeedUp", {Equals}},
+        {"Director", {Return}},
+        {"Interface", {I}},
+        {"Shadows", {O}},
+        {"Bloom", {F1}},
+        {"DepthOfField", {F2}},
+        {"MotionBlur", {F3}},
+        {"Vignette", {F4}},
+        {"LensDistortion", {F5}},
+        {"Exposure", {F6}},
+        {"PlanarReflections", {F7}},
+        {"ToggleSSRR", {F8}},
+        {"Screenshot", {F12}},
     };
     return all;
 }
