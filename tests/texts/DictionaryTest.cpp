@@ -36,7 +36,7 @@ TEST(Dictionary, EveryTextExistsInEveryLanguageWithTheSamePlaces) {
     expectComplete(texts::messages(), 92);
     expectComplete(texts::menuCaptions(), 50);
     expectComplete(texts::sceneCaptions(), 53);
-    expectComplete(texts::objectNames(), 271);
+    expectComplete(texts::objectNames(), 271 + 1);  // the beam that only built-in files use
     expectComplete(texts::materialNames(), 77);
     expectComplete(texts::fileNames(), 70);
 }
