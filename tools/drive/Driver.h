@@ -64,6 +64,8 @@ public:
     // hand, or else the middle of the view.
     /// The active object nearest to the player whose name is that, or that followed by a number or "(Clone)".
     SceneObject& findObject(std::string_view name) const;
+    /// One frame's mouse movement, which takes up most of that many degrees to the right and down.
+    void turnTowards(Vec2 error);
     void aimAt(Vec3 point);
     /// Follows the middle of its collider, and ahead of it by a bullet's flight while it moves.
     void aimAt(SceneObject& target);

@@ -2,66 +2,21 @@
 
 #include <cmath>
 
+#include "core/QdGlbOptions.h"
+#include "drive/Aiming.h"
 #include "drive/Driver.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "play/QdCurPlaeyr.h"
 #include "play/QdItemDevGun.h"
 #include "play/QdMenuManager.h"
-#include "play/QdPCSlots.h"
 
 namespace taltrove {
 namespace {
 
+using namespace aiming;
+
 constexpr float aimTolerance = 0.02f;  // degrees: 7 mm at 20 m
 constexpr float longestAim = 3;        // seconds
-
-QdCurPlaeyr& player() {
-    if (!QdGlbOptions::CurPlayer) throw DriveFailure{"there is no player"};
-    return *QdGlbOptions::CurPlayer;
-}
-
-QdItemDevGun* gunInHand() {
-    const SceneObject* held = player().m_Slots ? player().m_Slots->getSelectObject() : nullptr;
-    return held && held->isActive() ? held->get<QdItemDevGun>() : nullptr;
-}
-
-Ray lineOfFire() {
-    if (const QdItemDevGun* gun = gunInHand()) return gun->lineOfFire();
-    if (!Camera::main()) throw DriveFailure{"there is no view"};
-    return {Camera::main()->transform().position(), Camera::main()->transform().forward()};
-}
-
-/// Degrees to the right and down.
-Vec2 turnBetweenDirections(Vec3 from, Vec3 to) {
-    const auto anglesOf = [](Vec3 way) {
-        return degrees(Vec2{std::atan2(way.x, way.z), std::atan2(-way.y, std::hypot(way.x, way.z))});
-    };
-    const Vec2 a = anglesOf(from), b = anglesOf(to);
-    return {angleDifference(a.x, b.x), b.y - a.y};
-}
-
-Vec2 aimError(Vec3 point) {
-    return turnBetweenDirections(lineOfFire().direction, point - lineOfFire().origin);
-}
-
-/// The middle of what a bullet should strike: the object, or the last sub-part of it that has a collider.
-Vec3 middleOf(const SceneObject& target) {
-    const std::vector<Collider*> colliders = target.getAllBelow<Collider>();
-    const auto last = std::ranges::find_if(colliders.rbegin(), colliders.rend(), &Collider::isEnabled);
-    return last == colliders.rend() ? target.transform().position() : (*last)->bounds().center();
-}
-
-/// Seconds that a bullet of the gun in hand takes to get there.
-float flightTime(Vec3 point) {
-    const QdItemDevGun* gun = gunInHand();
-    if (!gun) return 0;
-    const float speed = gun->StartForce * Clock::physicsStep / gun->Bullet->get<RigidBody>()->mass;
-    return distance(point, lineOfFire().origin) / speed;
-}
 
 bool isCalled(const SceneObject& object, std::string_view name) {
     if (!object.name.starts_with(name)) return false;
@@ -139,14 +94,18 @@ void Driver::walkTo(Vec3 point, float reach) {
     if (left > reach + 0.2f) throw DriveFailure{fmt::format("the way is blocked, {:.1f} m short", left)};
 }
 
-void Driver::steer(const std::function<Vec2()>& findError, float tolerance) {
+void Driver::turnTowards(Vec2 error) {
     constexpr float mostPixels = 300;
     const float pixelsPerDegree = 5 * (QdMenuManager::isZoom ? QdGlbOptions::curZoom : 1);
+    look(glm::clamp(error * pixelsPerDegree, -mostPixels, mostPixels));
+}
+
+void Driver::steer(const std::function<Vec2()>& findError, float tolerance) {
     capturePointer();
     Vec2 error = findError();
     int steadyFrames = 0;
     for (int frames = roundToInt(longestAim / frameSeconds); frames > 0 && steadyFrames < 2; --frames) {
-        look(glm::clamp(error * pixelsPerDegree, -mostPixels, mostPixels));
+        turnTowards(error);
         error = findError();
         steadyFrames = length(error) <= tolerance ? steadyFrames + 1 : 0;
     }

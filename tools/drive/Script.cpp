@@ -1,5 +1,7 @@
 #include "drive/Script.h"
 
+#include "drive/Bot.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -65,6 +67,11 @@ void walk(Driver& driver, Arguments& args) {
     driver.walkTo({firstCoordinate(first), 0, args.number()});
 }
 
+void win(Driver& driver, Arguments&) {
+    const Bot::Record record = Bot{driver}.win();
+    fmt::print("won with {} points and {} shots in {:.0f} s\n", record.score, record.shots, record.seconds);
+}
+
 void expectAbsent(Driver& driver, Arguments& args) {
     const std::string unwanted = args.text();
     if (driver.sees(unwanted)) throw DriveFailure{fmt::format("a visible text contains \"{}\"", unwanted)};
@@ -101,6 +108,10 @@ const std::map<std::string, Command, std::less<>> commands = {
     {"aim", aim},
     {"shoot", [](Driver& driver, Arguments& args) { driver.shoot(driver.findObject(args.text())); }},
     {"walk", walk},
+    {"level", [](Driver& driver, Arguments& args) { Bot{driver}.openLevel(roundToInt(args.number())); }},
+    {"location", [](Driver& driver, Arguments& args) { Bot{driver}.openLocation(args.text()); }},
+    {"route", [](Driver& driver, Arguments& args) { Bot{driver}.followWalkthrough(roundToInt(args.number())); }},
+    {"win", win},
 
     {"drop", [](Driver& driver, Arguments& args) { driver.dropFile(args.text()); }},
     {"focus",

@@ -6,6 +6,7 @@ namespace taltrove::builtin {
 
 std::unique_ptr<Blueprint> blueprintOf(const QdFile& file) {
     const Recipes chapters[] = {
+        templates(),
         firstSteps(),
     };
     for (const Recipes recipes : chapters) {

@@ -20,6 +20,7 @@ using Recipes = std::span<const Recipe>;
 /// What the recipe of a packaged level, location or template says; null if it has none.
 std::unique_ptr<Blueprint> blueprintOf(const QdFile& file);
 
+Recipes templates();
 Recipes firstSteps();
 
 }  // namespace taltrove::builtin

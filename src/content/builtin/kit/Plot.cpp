@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "location/QdItem.h"
 #include "location/QdPreset.h"
+#include "location/QdTerrainIO.h"
 #include "play/QdItemDevA.h"
 #include "play/QdItemUse.h"
 
@@ -134,6 +135,12 @@ const Placed& Placed::opened() const {
 
 const Placed& Placed::switchedOff() const {
     return adjust([](SceneObject& object) { object.get<QdItemUse>()->statusUse = QdItemUse::StatusUse::Off; });
+}
+
+const Placed& Placed::litAfterDark() const {
+    constexpr float morning = 7, evening = 17.5f;
+    const bool isDayForGood = blueprint->hour > morning && blueprint->hour < evening && !blueprint->doesTimePass;
+    return isDayForGood && blueprint->terrain != QdTerrainIO::templateTerrain ? switchedOff() : *this;
 }
 
 }  // namespace taltrove::builtin

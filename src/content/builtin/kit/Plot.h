@@ -85,8 +85,10 @@ public:
     const Placed& loadedWith(int rounds) const;
     /// Of a door, window or chest.
     const Placed& opened() const;
-    /// Of a lamp. Lit lamps cost drawing time, so put them out by day.
+    /// Of a lamp.
     const Placed& switchedOff() const;
+    /// Of a lamp out of doors: off if the blueprint's hour, which must be set by now, is one of daylight.
+    const Placed& litAfterDark() const;
 
 private:
     int piece;
