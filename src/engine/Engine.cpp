@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/audio/Audio.h"
+#include "engine/host/Heap.h"
 #include "engine/host/Host.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Settings.h"
@@ -22,6 +23,7 @@
 namespace taltrove {
 
 Engine::Engine(Setup given) : setup(std::move(given)) {
+    prepareHeap();
     Screen::pixels = glm::max(setup.size, IVec2{1});
     Clock::setVirtual(true);
     if (setup.isHeadless) return;

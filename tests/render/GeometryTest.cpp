@@ -41,7 +41,9 @@ TEST(ReliefTest, NearGroundIsDrawnExactlyWhereBodiesRestAndFarGroundIsCoarse) {
     const Relief relief(land, Vec3(0));
     const auto trianglesFrom = [&](float height) {
         const Mat4 view = viewFrom({128, height, 128}, fromEuler(90, 0, 0));
-        return relief.trianglesFor({view, CameraSettings{}.projection(1), {720, 720}, layers::all});
+        const Viewer viewer(view, CameraSettings{}.projection(1), {720, 720}, layers::all);
+        Skyline skyline(viewer);
+        return relief.trianglesFor(viewer, skyline);
     };
 
     const std::vector<Relief::Triangle> near = trianglesFrom(8);

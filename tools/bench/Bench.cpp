@@ -1,6 +1,7 @@
 #include "bench/Bench.h"
 
 #include "app/Game.h"
+#include "bench/Levels.h"
 #include "drive/ScratchFolder.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Scenes.h"
@@ -42,6 +43,7 @@ int runAll(int argc, char** argv) {
     Game running{{.dataFolder = data.path, .scene = ownScene}};
     Driver driver{running.engine};
     sharedDriver = &driver;
+    registerLevels();
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float groveEdge = 64;
 constexpr float leastPixelsHigh = 3;
+constexpr float tallTree = 11;  // metres
 constexpr int pictureEdge = 128;
 
 /// The edge of the square that a portrait from the front covers.
@@ -69,7 +70,7 @@ std::vector<const Material*> Forest::materials() {
     return all;
 }
 
-void Forest::draw(DrawList& list, float meshDistance) {
+void Forest::draw(DrawList& list, Skyline& skyline, float meshDistance) {
     plant();
     const Viewer& viewer = list.viewer();
     std::vector<gl::Geometry*> pictures;
@@ -81,10 +82,14 @@ void Forest::draw(DrawList& list, float meshDistance) {
             const Bounds& shape = species[tree.kind].bounds;
             const Vec3 middle = tree.position + axis::up * (shape.center().y * tree.scale);
             if (!viewer.frustum.touches(middle, length(shape.halfSize()) * tree.scale)) continue;
+            const Vec3 size = shape.size() * tree.scale;
+            if (skyline.hides(middle + axis::up * (size.y / 2), std::max(size.x, size.z) / 2)) continue;
             const float pixelsPerMetre = viewer.pixelsPerMetre(distance(middle, viewer.eye));
-            if (viewer.isSun || pixelsPerMetre * meshDistance > Viewer::usualFocalLength)
+            // A low plant becomes a picture sooner than a tall tree.
+            const float stature = std::clamp(size.y / tallTree, 0.5f, 1.f);
+            if (viewer.isSun || pixelsPerMetre * meshDistance * stature > Viewer::usualFocalLength)
                 drawModel(list, tree);
-            else if (shape.size().y * tree.scale * pixelsPerMetre > leastPixelsHigh)
+            else if (size.y * pixelsPerMetre > leastPixelsHigh)
                 addPicture(*pictures[tree.kind], tree, viewer);
         }
     }

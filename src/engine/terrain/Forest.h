@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/pipeline/DrawList.h"
+#include "engine/terrain/Skyline.h"
 #include "engine/terrain/TerrainData.h"
 
 namespace taltrove {
@@ -11,7 +12,7 @@ class Forest {
 public:
     Forest(const TerrainData& land, Vec3 corner);
 
-    void draw(DrawList& list, float meshDistance);
+    void draw(DrawList& list, Skyline& skyline, float meshDistance);
     std::vector<const Material*> materials();
 
 private:

@@ -83,7 +83,8 @@ Ground::Ground(const TerrainData& land, Vec3 corner)
     : land(land),
       corner(corner),
       relief(land, corner),
-      material{.order = drawnAfterObjects, .shader = Shader::load("engine/terrain/Ground.glsl")} {
+      material{.order = drawnAfterObjects, .shader = Shader::load("engine/terrain/Ground.glsl")},
+      lastIndices(land.heightResolution()) {
     material.properties.set("uWeights", Texture::painted([&land] { return paintWeights(land); }, landMap));
     material.properties.set("uSlopes", Texture::painted([&land] { return paintSlopes(land); }, landMap));
     material.properties.set("uToWeights", mapOnto(land, land.weightResolution()));
@@ -118,22 +119,31 @@ const Material& Ground::currentMaterial() {
     return material;
 }
 
-void Ground::draw(DrawList& list) {
+std::uint32_t Ground::vertexAt(IVec2 point, gl::Geometry& geometry) {
+    const Vec3 place = relief.placeOf(point);
+    std::uint32_t& index = lastIndices(point.y, point.x);
+    if (index >= geometry.vertices.size() || geometry.vertices[index].position != place) {
+        index = std::uint32_t(geometry.vertices.size());
+        geometry.vertices.push_back({.position = place});
+    }
+    return index;
+}
+
+void Ground::draw(DrawList& list, Skyline& skyline) {
+    const Lighting& lighting = list.lighting();
     std::map<LampSet, std::vector<std::uint32_t>> indicesByLamps;
     gl::Geometry& geometry = list.scratchGeometry();
-    vertexOf.clear();
-    for (const Relief::Triangle& triangle : relief.trianglesFor(list.viewer())) {
+    for (const Relief::Triangle& triangle : relief.trianglesFor(list.viewer(), skyline)) {
         Bounds box;
-        if (!list.lighting().lamps.empty())
+        if (!lighting.lamps.empty())
             for (const IVec2& point : triangle) box.include(corner + relief.placeOf(point));
-        std::vector<std::uint32_t>& indices = indicesByLamps[list.lighting().lampsFor(box)];
-        for (const IVec2& point : triangle) {
-            const auto [entry, isNew] = vertexOf.try_emplace(point.y << 16 | point.x, geometry.vertices.size());
-            if (isNew) geometry.vertices.push_back({.position = relief.placeOf(point)});
-            indices.push_back(entry->second);
-        }
+        const LampSet lamps = lighting.lampsFor(box);
+        std::vector<std::uint32_t>& indices = lamps == 0 ? geometry.indices : indicesByLamps[lamps];
+        for (const IVec2& point : triangle) indices.push_back(vertexAt(point, geometry));
     }
     const Mat4 toWorld = composeMatrix(corner, noRotation);
+    list.add({.geometry = &geometry, .run = geometry.whole(), .material = &currentMaterial()},
+             {toWorld, {corner, corner}});
     for (const auto& [lamps, indices] : indicesByLamps) {
         const SubMesh run{geometry.whole().indexCount, std::uint32_t(indices.size())};
         geometry.indices.insert(geometry.indices.end(), indices.begin(), indices.end());

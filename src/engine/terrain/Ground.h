@@ -14,13 +14,15 @@ class Ground {
 public:
     Ground(const TerrainData& land, Vec3 corner);
 
-    void draw(DrawList& list);
+    void draw(DrawList& list, Skyline& skyline);
     const Material& currentMaterial();
     /// Of each layer, as of the last `currentMaterial`.
     const LayerColors& meanColors() const { return means; }
 
 private:
     void packLayers();
+    /// The index of a point of the height map among the vertices, to which it is added if need be.
+    std::uint32_t vertexAt(IVec2 point, gl::Geometry& geometry);
 
     const TerrainData& land;
     Vec3 corner;
@@ -28,7 +30,7 @@ private:
     Material material;
     LayerColors means{};
     std::optional<std::vector<GroundLayer>> packedLayers;
-    std::unordered_map<int, std::uint32_t> vertexOf;  // kept for its buckets
+    Grid<std::uint32_t> lastIndices;  // that each point had; only true if that vertex is the point
 };
 
 }  // namespace taltrove

@@ -49,13 +49,16 @@ void Relief::measure(IVec2 middle, IVec2 half, const std::array<IVec2, 4>& depen
     float error = std::abs(place.y - (from.y + to.y) / 2);
     const bool isFinest = std::abs(half.x) + std::abs(half.y) == 1;
     if (isFinest) error = std::max(error, twistAround(middle));
-    Split split{.reach = error * Viewer::usualFocalLength / toleratedPixels};
+    Split split{.reach = error * Viewer::usualFocalLength / toleratedPixels, .top = place.y};
     if (const float side = distance(from, to); side > smallestFlatPiece)
         split.reach = std::max(split.reach, 1.5f * side);
 
     const IVec2 across(half.y, -half.x);
-    for (const IVec2& offset : {half, -half, across, -across})
-        if (isOnMap(middle + offset)) split.radius = std::max(split.radius, distance(place, placeOf(middle + offset)));
+    for (const IVec2& offset : {half, -half, across, -across}) {
+        if (!isOnMap(middle + offset)) continue;
+        split.radius = std::max(split.radius, distance(place, placeOf(middle + offset)));
+        split.top = std::max(split.top, placeOf(middle + offset).y);
+    }
     if (isFinest) split.radius *= 2;  // a turned diagonal hands part of its cell to the neighbour
     for (const IVec2& offset : dependants) {
         const IVec2 point = middle + offset;
@@ -64,6 +67,7 @@ void Relief::measure(IVec2 middle, IVec2 half, const std::array<IVec2, 4>& depen
         const float gap = distance(place, placeOf(point));
         if (finer.reach > 0) split.reach = std::max(split.reach, finer.reach + gap);
         split.radius = std::max(split.radius, finer.radius + gap);
+        split.top = std::max(split.top, finer.top);
     }
     splits(middle.y, middle.x) = split;
 }
@@ -72,6 +76,7 @@ void Relief::measure(IVec2 middle, IVec2 half, const std::array<IVec2, 4>& depen
 struct Relief::Walk {
     const Relief& relief;
     const Viewer& viewer;
+    Skyline& skyline;
     Vec3 eye = viewer.eye - relief.corner;
     /// A zoom brings everything nearer. More than 1 would let a split go before those that depend on it.
     float nearness = viewer.isOrthographic ? 1 : std::min(Viewer::usualFocalLength / viewer.pixelsPerMetre(1), 1.f);
@@ -80,6 +85,11 @@ struct Relief::Walk {
     bool isNeeded(IVec2 point) const {
         const float reach = relief.splits(point.y, point.x).reach;
         return lengthSquared(relief.placeOf(point) - eye) * nearness * nearness < reach * reach;
+    }
+
+    bool isBehindHills(IVec2 middle, IVec2 side) const {
+        const Vec3 top = Vec3(middle.x, 0, middle.y) * relief.scale + axis::up * relief.splits(middle.y, middle.x).top;
+        return skyline.hides(relief.corner + top, length(Vec2(side) * Vec2(relief.scale.x, relief.scale.z)) / 2);
     }
 
     void descend(IVec2 apex, IVec2 left, IVec2 right, bool isAllSeen) {
@@ -93,6 +103,8 @@ struct Relief::Walk {
             isAllSeen = viewer.frustum.holds(center, radius);
         }
         if (!isNeeded(middle)) return triangles.push_back({apex, left, right});
+        // Asking at every other halving finds nearly as much, at half the price.
+        if ((side.x == 0 || side.y == 0) && std::abs(side.x + side.y) > 2 && isBehindHills(middle, side)) return;
         const bool isLeftNearer =
             lengthSquared(relief.placeOf(left) - eye) < lengthSquared(relief.placeOf(right) - eye);
         if (isLeftNearer) descend(middle, apex, left, isAllSeen);
@@ -109,8 +121,8 @@ struct Relief::Walk {
     }
 };
 
-std::vector<Relief::Triangle> Relief::trianglesFor(const Viewer& viewer) const {
-    Walk walk{*this, viewer};
+std::vector<Relief::Triangle> Relief::trianglesFor(const Viewer& viewer, Skyline& skyline) const {
+    Walk walk{*this, viewer, skyline};
     walk.descend({0, cells}, {cells, cells}, {0, 0}, false);
     walk.descend({cells, 0}, {0, 0}, {cells, cells}, false);
     return std::move(walk.triangles);

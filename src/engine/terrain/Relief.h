@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/render/pipeline/Viewer.h"
+#include "engine/terrain/Skyline.h"
 #include "engine/terrain/TerrainData.h"
 
 namespace taltrove {
@@ -17,7 +17,7 @@ public:
     Relief(const TerrainData& land, Vec3 corner);
 
     /// Those that the viewer may see, roughly from near to far.
-    std::vector<Triangle> trianglesFor(const Viewer& viewer) const;
+    std::vector<Triangle> trianglesFor(const Viewer& viewer, Skyline& skyline) const;
     /// From the terrain's corner.
     Vec3 placeOf(IVec2 point) const { return Vec3(point.x, land.heights()(point.y, point.x), point.y) * scale; }
 
@@ -25,6 +25,7 @@ private:
     struct Split {
         float reach = 0;   // it is needed nearer than this; never less than any split that depends on it needs
         float radius = 0;  // holds all ground of the two triangles that it halves
+        float top = 0;     // the greatest height of that ground
     };
     struct Walk;
 

@@ -74,9 +74,10 @@ std::vector<const Material*> Terrain::hiddenMaterials() {
 void Terrain::draw(DrawList& list, const Bounds&) {
     if (!data) return;
     Scenery& parts = scenery.obtain(data, transform().position());
-    parts.forest.draw(list, treeMeshDistance);
+    Skyline skyline(list.viewer());
+    parts.forest.draw(list, skyline, treeMeshDistance);
     if (list.viewer().isSun) return;
-    parts.ground.draw(list);
+    parts.ground.draw(list, skyline);
     parts.meadow.draw(list, grassDistance);
 }
 

@@ -15,7 +15,7 @@ public:
 
     std::shared_ptr<TerrainData> data;
     float grassDistance = 28;     // metres
-    float treeMeshDistance = 70;  // beyond it, trees are pictures
+    float treeMeshDistance = 70;  // beyond it, even tall trees are pictures
 
     /// The world height of the ground below or above a world point.
     float heightAt(Vec3 point) const;

@@ -22,13 +22,14 @@ struct Instance {
     Color tint;
 };
 
-/// Triangles as the device takes them. They are uploaded when first drawn, and again after `clear`.
+/// Triangles as the device takes them. They are uploaded when first drawn, and again after `clear` or `changed`.
 class Geometry {
 public:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
 
     void clear();
+    void changed() { isUploaded = false; }
     SubMesh whole() const { return {0, std::uint32_t(indices.size())}; }
     void addQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
     /// A rectangle with the whole texture on it, lit as if it faced up.

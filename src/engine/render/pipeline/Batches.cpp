@@ -45,6 +45,7 @@ gl::Program& programFor(const DrawKey& key, bool isForShadows) {
     if (isCutout) defines += "CUTOUT ";
     if (material.isBlended()) defines += "BLENDED ";
     if (material.isLit) defines += material.isShiny() ? "LIT SHINY " : "LIT ";
+    if (material.isLit && isCutout && material.translucency > 0) defines += "LEAVES ";
     if (key.lamps != 0) defines += "LAMPS ";
     if (key.probe) defines += "PROBE ";
     return gl::Variants::of(material.shader ? *material.shader : *standard, defines);

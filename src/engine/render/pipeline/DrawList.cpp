@@ -10,6 +10,7 @@ namespace taltrove {
 namespace {
 
 constexpr float leastPixelsAcross = 2;
+constexpr float leastPixelsToLayer = 140;
 constexpr float toleratedPixels = 0.7f;  // how far a coarser form's surface may stray
 
 std::vector<std::unique_ptr<gl::Geometry>> spareGeometries;
@@ -31,6 +32,16 @@ bool keepsItsShape(const Material& material) {
 Vec3 eyeInSpaceOf(const Mat4& toWorld, const Viewer& viewer) {
     constexpr float veryFar = 1e6;
     return inverse(Mat3(toWorld)) * (viewer.isOrthographic ? -viewer.forward * veryFar : viewer.eye - Vec3(toWorld[3]));
+}
+
+/// The triangles of a rigid form that are worth drawing, in the best order.
+SubMesh runFor(MeshForm& form, int subMesh, const Material& material, const Mat4& toWorld, const Viewer& viewer,
+               float pixelsAcross) {
+    if (material.blend == Blend::Cutout && pixelsAcross > leastPixelsToLayer && !viewer.isSun)
+        return form.runLayeredFor(subMesh, eyeInSpaceOf(toWorld, viewer));
+    if (!form.facingRuns.empty() && keepsItsShape(material))
+        return form.runSeenFrom(subMesh, eyeInSpaceOf(toWorld, viewer));
+    return form.runs[subMesh];
 }
 
 /// The smallest probe whose box holds the place.
@@ -66,7 +77,8 @@ gl::Geometry& DrawList::scratchGeometry() {
 void DrawList::addMesh(const Mesh& fullMesh, std::span<const MaterialPtr> materials, const Placement& placement,
                        std::span<const Mat4> pose) {
     const float pixelsPerMetre = eye.pixelsPerMetre(eye.distanceTo(placement.bounds));
-    if (materials.empty() || length(placement.bounds.size()) * pixelsPerMetre < leastPixelsAcross) return;
+    const float pixelsAcross = length(placement.bounds.size()) * pixelsPerMetre;
+    if (materials.empty() || pixelsAcross < leastPixelsAcross) return;
     const Mat3 linear(placement.toWorld);
     const float pixelsPerUnit = pixelsPerMetre * largestScale(linear);
     const Mesh& mesh = formAt(fullMesh, pixelsPerUnit);
@@ -81,8 +93,8 @@ void DrawList::addMesh(const Mesh& fullMesh, std::span<const MaterialPtr> materi
             MeshForms::of(mesh).within(eye.seesFullDetail ? 0 : toleratedPixels / pixelsPerUnit, isBoxMapped);
         const bool bends = !pose.empty() && !form.skin.empty();
         if (std::exchange(lastForm, &form) != &form) key.geometry = bends ? &posed(form, pose) : &form.geometry;
-        const bool skipsBackFaces = !form.facingRuns.empty() && keepsItsShape(*key.material);
-        key.run = skipsBackFaces ? form.runSeenFrom(subMesh, eyeInSpaceOf(placement.toWorld, eye)) : form.runs[subMesh];
+        key.run =
+            bends ? form.runs[subMesh] : runFor(form, subMesh, *key.material, placement.toWorld, eye, pixelsAcross);
         if (bends)
             add(key, {Mat4(1), placement.bounds, placement.tint, placement.properties});
         else

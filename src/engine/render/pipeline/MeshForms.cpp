@@ -13,6 +13,7 @@ constexpr float worthwhileShare = 0.8f;  // of the level before, in triangles
 
 constexpr std::size_t mostTrianglesOfBlock = 48;
 constexpr int regionCount = 27;
+constexpr std::array fourSides{axis::left, axis::right, axis::back, axis::forward};
 
 /// For each axis, -1 below the box, 0 within it and 1 above.
 IVec3 sidesOf(int region) {
@@ -71,6 +72,30 @@ void MeshForm::sortByFacing() {
 SubMesh MeshForm::runSeenFrom(int subMesh, Vec3 eye) const {
     const IVec3 sides = 1 + IVec3(glm::greaterThan(eye, box.max)) - IVec3(glm::lessThan(eye, box.min));
     return facingRuns[subMesh * regionCount + sides.x + 3 * sides.y + 9 * sides.z];
+}
+
+void MeshForm::sortIntoLayers() {
+    std::vector<std::uint32_t>& indices = geometry.indices;
+    for (const SubMesh& run : runs) {
+        for (const Vec3& side : fourSides) {
+            std::vector<std::pair<float, std::uint32_t>> byDepth;
+            for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
+                const auto corner = [&](int n) { return geometry.vertices[indices[i + n]].position; };
+                byDepth.emplace_back(-dot(corner(0) + corner(1) + corner(2), side), i);
+            }
+            std::ranges::sort(byDepth);
+            layeredRuns.push_back({geometry.whole().indexCount, run.indexCount});
+            for (const auto& [depth, i] : byDepth)
+                indices.insert(indices.end(), {indices[i], indices[i + 1], indices[i + 2]});
+        }
+    }
+    geometry.changed();
+}
+
+SubMesh MeshForm::runLayeredFor(int subMesh, Vec3 eye) {
+    if (layeredRuns.empty()) sortIntoLayers();
+    const int side = std::abs(eye.x) > std::abs(eye.z) ? (eye.x > 0) : 2 + (eye.z > 0);
+    return layeredRuns[subMesh * fourSides.size() + side];
 }
 
 MeshForms::Level& MeshForms::fullLevel() {

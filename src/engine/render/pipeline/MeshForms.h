@@ -21,9 +21,17 @@ struct MeshForm {
     std::vector<SubMesh> facingRuns;
     Bounds box;
 
+    /// For foliage: each sub-mesh from front to back, as seen from each of four sides. Made when first needed.
+    std::vector<SubMesh> layeredRuns;
+
     void sortByFacing();
     /// A sub-mesh without the triangles known to face away from an eye at that place in the mesh's space.
     SubMesh runSeenFrom(int subMesh, Vec3 eye) const;
+    /// A sub-mesh with the triangles first that are nearest to such an eye, so that fewer are painted over.
+    SubMesh runLayeredFor(int subMesh, Vec3 eye);
+
+private:
+    void sortIntoLayers();
 };
 
 /// A mesh as the device draws it, in several degrees of detail. Each is made when first asked for.

@@ -1,18 +1,35 @@
 // The shader of every material that names none.
 #include "engine/render/shaders/Lighting.glsl"
 
+// Leaves lie many layers deep, and are small: without a graphics card they are lit and fogged at their corners only.
+#if defined(LEAVES) && defined(SOFTWARE)
+#define LIT_AT_CORNERS
+varying vec3 vHaze;
+#endif
+
 #ifdef VERTEX
 
 void main() {
     vec3 place = placeOf(aPosition);
     float height = max(dot(aRowY.xyz, aPosition), 0.0);
     emitVertex(place + windAt(place + uEye.xyz) * (uSway * height));
-#ifdef LIT
+#if defined(LIT_AT_CORNERS)
+    vPlace = place;  // a corner that swayed in and out of a shadow would flicker
+    emitLight();
+    float clarity = clarityAt(length(place), vFogShape);
+    vec3 energy = vShadedEnergy + vSunlitEnergy * sunlight() + vColor.rgb * vColor.rgb * lampLight(vNormal);
+    vColor.rgb = toDisplay(energy) * clarity;
+    vHaze = uFogColor.rgb * (1.0 - clarity);
+#elif defined(LIT)
     emitLight();
 #else
     vColor.rgb *= sqrt(1.0 + uEmission);
 #endif
 }
+
+#elif defined(LIT_AT_CORNERS)
+
+void main() { fragColor = vec4(surfaceColor().rgb + vHaze, 1.0); }
 
 #elif defined(LIT)
 

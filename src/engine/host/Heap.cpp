@@ -1,0 +1,32 @@
+#include "engine/host/Heap.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace taltrove {
+namespace {
+
+constexpr std::size_t megabyte = 1 << 20;
+constexpr std::size_t largePage = 2 * megabyte;
+constexpr std::size_t reserve = 256 * megabyte;  // of addresses; a page only counts once it is used
+constexpr int smallestOwnMapping = 32 * megabyte;
+constexpr int usualMostMappings = 65536;
+
+}  // namespace
+
+void prepareHeap() {
+    if (!mallopt(M_TRIM_THRESHOLD, 2 * reserve)) return;  // another allocator is at work, such as a sanitizer's
+    mallopt(M_MMAP_THRESHOLD, smallestOwnMapping);
+    mallopt(M_MMAP_MAX, 0);
+    if (void* room = std::aligned_alloc(largePage, reserve)) {
+        madvise(room, reserve, MADV_HUGEPAGE);
+        std::free(room);
+    }
+    mallopt(M_MMAP_MAX, usualMostMappings);
+}
+
+}  // namespace taltrove

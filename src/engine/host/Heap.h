@@ -1,0 +1,9 @@
+#pragma once
+
+namespace taltrove {
+
+/// Has the allocator keep freed memory, and take new memory in large pages. A software rasteriser allocates and frees
+/// megabytes in every frame, and would fault all of them in again. Call it before other threads start.
+void prepareHeap();
+
+}  // namespace taltrove

@@ -1,0 +1,66 @@
+#include "engine/terrain/Skyline.h"
+
+#include "engine/render/Roster.h"
+#include "engine/terrain/Terrain.h"
+
+namespace taltrove {
+namespace {
+
+constexpr float firstStep = 4;  // metres
+constexpr float stepGrowth = 1.15f;
+/// A slope that covers a notch between two rays, and what the drawn ground strays from the true one.
+constexpr float margin = 0.011f;
+constexpr float noLand = -1e9f;
+constexpr int untraced = -1;
+
+}  // namespace
+
+Skyline::Skyline(const Viewer& viewer) : eye(viewer.eye) {
+    placeOfRay.fill(untraced);
+    if (viewer.isOrthographic || viewer.isMirrored) return;
+    for (const Terrain* terrain : Roster<Terrain>::all())
+        if (terrain->data && (viewer.mask & maskOf(terrain->object().layer())) != 0) terrains.push_back(terrain);
+    const float below = heightAt({eye.x, eye.z});
+    if (below == noLand || !(below < eye.y)) terrains.clear();
+}
+
+float Skyline::heightAt(Vec2 place) const {
+    float height = noLand;
+    for (const Terrain* terrain : terrains) {
+        const Vec3 corner = terrain->transform().position(), size = terrain->data->size();
+        const Vec2 inside = place - Vec2(corner.x, corner.z);
+        if (inside.x >= 0 && inside.y >= 0 && inside.x <= size.x && inside.y <= size.z)
+            height = std::max(height, corner.y + terrain->data->heightAt(inside.x, inside.y));
+    }
+    return height;
+}
+
+const Skyline::Ray& Skyline::ray(int index) {
+    int& place = placeOfRay[(index + rayCount) % rayCount];
+    if (place != untraced) return rays[place];
+    place = int(rays.size());
+    const float bearing = 2 * pi * float(index) / rayCount;
+    const Vec2 direction(std::cos(bearing), std::sin(bearing));
+    float range = firstStep, steepest = noLand;
+    for (float& slope : rays.emplace_back()) {
+        slope = steepest = std::max(steepest, (heightAt(Vec2(eye.x, eye.z) + direction * range) - eye.y) / range);
+        range *= stepGrowth;
+    }
+    return rays.back();
+}
+
+bool Skyline::hides(Vec3 top, float radius) {
+    const Vec3 away = top - eye;
+    const float range = length(Vec2(away.x, away.z)), nearest = range - radius;
+    if (terrains.empty() || !(nearest > std::max(firstStep, radius))) return false;
+
+    const int step = std::min(truncateToInt(std::log(nearest / firstStep) / std::log(stepGrowth)), stepCount - 1);
+    const float slope = away.y / (away.y > 0 ? nearest : range + radius) + margin;
+    constexpr float raysPerRadian = rayCount / (2 * pi);
+    const float middle = std::atan2(away.z, away.x) * raysPerRadian, half = radius / nearest * raysPerRadian;
+    for (int index = int(std::floor(middle - half)); index <= int(std::ceil(middle + half)); ++index)
+        if (!(ray(index)[step] > slope)) return false;
+    return true;
+}
+
+}  // namespace taltrove
