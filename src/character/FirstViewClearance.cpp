@@ -10,6 +10,15 @@ void FirstViewClearance::onLateFrame() {
     const bool isLookedThrough = view && view->isInFirstView() && !QdMenuManager::isMainViewCamAct;
     for (const Handle<Renderer>& renderer : inTheWay)
         if (renderer) renderer->showsOnlyShadow = isLookedThrough;
+
+    // Gathered anew, for devices come and go.
+    for (const Handle<Renderer>& renderer : std::exchange(foreground, {}))
+        if (renderer) renderer->isInForeground = false;
+    if (!isLookedThrough) return;
+    for (Renderer* renderer : object().getAllBelow<Renderer>()) {
+        renderer->isInForeground = true;
+        foreground.emplace_back(renderer);
+    }
 }
 
 }  // namespace taltrove

@@ -9,7 +9,8 @@ namespace taltrove {
 class Renderer;
 class vok_zel_CharecterType;
 
-/// Keeps a character's head out of the picture while the player looks through its eyes. The shadow stays.
+/// While the player looks through a character's eyes, keeps its head out of the picture (the shadow stays), and its
+/// arms and gun out of the walls that they reach into.
 class FirstViewClearance : public Component {
 public:
     Handle<vok_zel_CharecterType> view;
@@ -17,6 +18,8 @@ public:
 
 private:
     void onLateFrame() override;
+
+    std::vector<Handle<Renderer>> foreground;
 };
 
 }  // namespace taltrove

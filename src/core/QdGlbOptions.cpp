@@ -1,10 +1,10 @@
 #include "core/QdGlbOptions.h"
 
+#include "core/OpenAddress.h"
 #include "core/QdLocale.h"
 #include "core/StoredSetting.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/host/Host.h"
 #include "engine/host/Log.h"
 #include "engine/host/Settings.h"
 #include "engine/input/Input.h"
@@ -145,7 +145,7 @@ void QdGlbOptions::PlayButton(SceneObject* button, int SleepTime) {
 }
 
 void QdGlbOptions::goToOsShop() {
-    Host::open(UrlAppGooglPlay);
+    openAddress(UrlAppGooglPlay);
 }
 
 }  // namespace taltrove

@@ -13,6 +13,7 @@
 #include "location/QdTerrainIO.h"
 #include "location/SavedPose.h"
 #include "location/TerrainTail.h"
+#include "play/FW_GlassBreak.h"
 #include "play/QdCurPlaeyr.h"
 #include "play/QdItemDevA.h"
 #include "play/QdItemUse.h"
@@ -71,12 +72,18 @@ void writeHourClock() {
     Store::SetFloat(key::daySpeed, isRunning ? clock->daySpeedMultiplier : clock->daySpeedMultiplierSave);
 }
 
+/// A pane stores no status, so a game keeps it broken by leaving it out. The editor keeps what the builder broke.
+bool isGone(const QdItem& item) {
+    const FW_GlassBreak* pane = item.get<FW_GlassBreak>();
+    return item.object().isDoomed() || (pane && pane->isBroken && !QdGlbOptions::isEditorGame());
+}
+
 /// Every object in sight, then those that the characters keep in their slots.
 std::vector<Handle<QdItem>> collectItems(const std::vector<QdPCSlots*>& carriers) {
     std::vector<Handle<QdItem>> items;
     for (QdItem* item : Scenes::findComponents<QdItem>()) items.emplace_back(item);
     for (const QdPCSlots* slots : carriers) slots->addQdItemInList(items);
-    std::erase_if(items, [](const Handle<QdItem>& item) { return !item || item->object().isDoomed(); });
+    std::erase_if(items, [](const Handle<QdItem>& item) { return !item || isGone(*item); });
     return items;
 }
 

@@ -15,6 +15,7 @@
 #include "location/QdFiles.h"
 #include "location/QdTerrainIO.h"
 #include "play/QdRule.h"
+#include "texts/Notices.h"
 
 namespace taltrove {
 namespace {
@@ -162,7 +163,8 @@ void QdFile::loadInfo() {
     ParseFileName();
     isLoadInfo = type == QdFilesType::LibirintPreset || readHeader();
     if (GameLevel >= 0 && type == QdFilesType::Locations) type = QdFilesType::LocationsLVL;
-    isMayUse = GameLevel <= std::int64_t{QdGlbOptions::GameLevel} + 1;
+    const bool isWithItsAuthor = SubType == QdFileSubCateogory::User && QdGlbOptions::isEditorGame();
+    isMayUse = isWithItsAuthor || GameLevel <= std::int64_t{QdGlbOptions::GameLevel} + 1;
     makeOrderKey();
 }
 
@@ -223,7 +225,7 @@ std::string QdFile::Share() {
     const bool isShared =
         Files::isFile(fileName) && Host::launch({"xdg-email", "--utf8", "--subject", QdFiles::getSubjectForShare(type),
                                                  "--body", body, "--attach", fileName});
-    return isShared ? "" : QdLocale::format(IDsInfo::ERR_COPY_FILE, fileName);
+    return isShared ? "" : noticeAbout(Notice::NoMailProgram, fileName);
 }
 
 }  // namespace taltrove

@@ -33,7 +33,7 @@ public:
     int version = -1;
     int GameLevel = -1;  ///< -1 when the file is not a level.
     std::shared_ptr<QdRule> curRule;
-    bool isMayUse = true;  ///< False for a locked level.
+    bool isMayUse = true;  ///< False for a locked level. The editor never locks the player's own.
     std::string Terrain;
     int retIndex = 0;             ///< Where a list's search last found the file.
     std::size_t numInString = 0;  ///< Offset of the binary tail, set by `LoadStringPart`.

@@ -4,45 +4,29 @@
 #include "core/QdLocale.h"
 #include "core/QdSceenRetSteck.h"
 #include "engine/host/Files.h"
-#include "engine/host/Host.h"
 #include "engine/host/Text.h"
-#include "engine/input/Input.h"
-#include "engine/ui/Widgets.h"
 #include "location/QdFiles.h"
 #include "location/QdTerrainIO.h"
 
 namespace taltrove {
-namespace {
-
-constexpr int leavingClickTime = 500;  // milliseconds
-
-void setText(const Handle<Text>& label, std::string text) {
-    if (label) label->text = std::move(text);
-}
-
-void show(const Handle<Widget>& widget, bool isShown) {
-    if (widget) widget->show(isShown);
-}
-
-}  // namespace
 
 void QdReciveMenuUI::onStart() {
     QdGlbOptions::Init();
-    show(BtnUpdateVersion, false);
-    show(TextError, false);
-    setText(TXT_UpdateVersion, QdLocale::getUIButtonString(IDsUIButton::UPDATE));
-    setText(TextExit, QdLocale::getUIButtonString(IDsUIButton::EXIT));
-    setText(TXT_Header, QdLocale::getInfoString(IDsInfo::INF_HEADERFILERECIVE));
+    setShown(BtnUpdateVersion, false);
+    setShown(TextError, false);
+    setCaption(TXT_UpdateVersion, IDsUIButton::UPDATE);
+    setCaption(TextExit, IDsUIButton::EXIT);
+    setCaption(TXT_Header, IDsInfo::INF_HEADERFILERECIVE);
 
     errCode = examineFile();
     if (errCode != ErrorCodes::Ok) return setError(errCode, ReciveUri);
-    setText(TextInfo, ReciveQdFile->getInfo());
-    setText(TXT_SetToFrends, QdLocale::getFilesCatgoryTypeName(ReciveFilesType, QdFileSubCateogory::Friend));
-    setText(TXT_SetToFamiliar, QdLocale::getFilesCatgoryTypeName(ReciveFilesType, QdFileSubCateogory::Familiar));
+    setCaption(TextInfo, ReciveQdFile->getInfo());
+    setCaption(TXT_SetToFrends, QdLocale::getFilesCatgoryTypeName(ReciveFilesType, QdFileSubCateogory::Friend));
+    setCaption(TXT_SetToFamiliar, QdLocale::getFilesCatgoryTypeName(ReciveFilesType, QdFileSubCateogory::Familiar));
 }
 
 void QdReciveMenuUI::onFrame() {
-    if (Input::wasPressed(Key::Escape)) onButtonExit();
+    if (isBackPressed()) onButtonExit();
 }
 
 QdReciveMenuUI::ErrorCodes QdReciveMenuUI::examineFile() {
@@ -66,13 +50,13 @@ QdReciveMenuUI::ErrorCodes QdReciveMenuUI::examineFile() {
 
 void QdReciveMenuUI::setError(ErrorCodes ErrorCode, const std::string& path) {
     errCode = ErrorCode;
-    setText(TextError, text::replaced(getErrorText(ErrorCode), "{0}", path));
-    show(TextError, true);
-    setText(TextInfo, "");
-    show(TextInfo, false);
-    show(BtnSetToFrends, false);
-    show(BtnSetToFamiliar, false);
-    show(BtnUpdateVersion, ErrorCode == ErrorCodes::oldVersion);
+    setCaption(TextError, text::replaced(getErrorText(ErrorCode), "{0}", path));
+    setShown(TextError, true);
+    setCaption(TextInfo, "");
+    setShown(TextInfo, false);
+    setShown(BtnSetToFrends, false);
+    setShown(BtnSetToFamiliar, false);
+    setShown(BtnUpdateVersion, ErrorCode == ErrorCodes::oldVersion);
 }
 
 std::string QdReciveMenuUI::getErrorText(ErrorCodes ErrorCode) {
@@ -88,7 +72,7 @@ std::string QdReciveMenuUI::getErrorText(ErrorCodes ErrorCode) {
 
 void QdReciveMenuUI::onButtonSetTo(QdFileSubCateogory pSubCateogory) {
     if (errCode != ErrorCodes::Ok || !ReciveQdFile) return;
-    playClick(leavingClickTime);
+    PlayButton(true);
     QdFile& file = *ReciveQdFile;
     file.SubType = pSubCateogory;
     if (file.type == QdFilesType::SaveGame)  // its location is not here, so it becomes one
@@ -101,23 +85,14 @@ void QdReciveMenuUI::onButtonSetTo(QdFileSubCateogory pSubCateogory) {
 }
 
 void QdReciveMenuUI::onButtonExit() {
-    playClick(leavingClickTime);
+    PlayButton(true);
     QdSceenRetSteck::LoadReturn();
-}
-
-void QdReciveMenuUI::onButtonTitle() {
-    playClick(0);
-    Host::open(QdGlbOptions::UrlHome);
 }
 
 void QdReciveMenuUI::onUpdateVersion() {
-    playClick(0);
+    PlayButton(false);
     QdGlbOptions::goToOsShop();
     QdSceenRetSteck::LoadReturn();
-}
-
-void QdReciveMenuUI::playClick(int sleepTime) {
-    if (MenuCanvas) QdGlbOptions::PlayButton(&MenuCanvas->object(), sleepTime);
 }
 
 }  // namespace taltrove

@@ -3,18 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Component.h"
-#include "location/QdFilesType.h"
+#include "menus/MenuScreen.h"
 
 namespace taltrove {
 
-class Button;
-class Canvas;
 class QdFile;
-class Text;
 
 /// The screen that checks a file handed over by another program and files it where the player says.
-class QdReciveMenuUI : public Component {
+class QdReciveMenuUI : public MenuScreen {
 public:
     enum class ErrorCodes {
         Ok = 0,
@@ -32,7 +28,6 @@ public:
     static inline std::shared_ptr<QdFile> ReciveQdFile;
     static inline ErrorCodes errCode = ErrorCodes::Ok;
 
-    Handle<Canvas> MenuCanvas;  ///< Its audio source plays the click.
     Handle<Button> BtnSetToFrends;
     Handle<Button> BtnSetToFamiliar;
     Handle<Button> BtnUpdateVersion;
@@ -51,7 +46,6 @@ public:
     void onButtonSetToFamiliar() { onButtonSetTo(QdFileSubCateogory::Familiar); }
     void onButtonSetTo(QdFileSubCateogory pSubCateogory);
     void onButtonExit();
-    void onButtonTitle();
     void onUpdateVersion();
 
 private:
@@ -59,7 +53,6 @@ private:
     void onFrame() override;
 
     static ErrorCodes examineFile();
-    void playClick(int sleepTime);
 };
 
 }  // namespace taltrove

@@ -4,15 +4,9 @@
 #include "core/QdLocale.h"
 #include "core/QdMsg.h"
 #include "location/QdFiles.h"
+#include "texts/Notices.h"
 
 namespace taltrove {
-namespace {
-
-void reportFileError(QdFile& file) {
-    QdMsg::msgBox(QdLocale::format(IDsInfo::ERR_OPENFILE, file.getFullFileName()));
-}
-
-}  // namespace
 
 void makeCurrentFile(const std::shared_ptr<QdFile>& file) {
     QdGlbOptions::isNewTerrain = false;
@@ -21,7 +15,7 @@ void makeCurrentFile(const std::shared_ptr<QdFile>& file) {
 }
 
 bool checkTerrainOf(QdFile& file) {
-    if (!file.hasKnownTerrain()) reportFileError(file);
+    if (!file.hasKnownTerrain()) QdMsg::msgBox(QdLocale::format(IDsInfo::ERR_OPENFILE, file.getFullFileName()));
     return file.hasKnownTerrain();
 }
 
@@ -30,7 +24,7 @@ void shareFile(QdFile& file) {
 }
 
 void deleteFile(QdFile& file) {
-    if (!QdFiles::Delete(file)) reportFileError(file);
+    if (!QdFiles::Delete(file)) QdMsg::msgBox(noticeAbout(Notice::NotDeleted, file.getFullFileName()));
 }
 
 }  // namespace taltrove

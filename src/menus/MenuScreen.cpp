@@ -1,8 +1,8 @@
 #include "menus/MenuScreen.h"
 
+#include "core/OpenAddress.h"
 #include "core/QdGlbOptions.h"
 #include "core/QdSceenRetSteck.h"
-#include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "location/QdFile.h"
@@ -20,7 +20,7 @@ void MenuScreen::PlayButton(bool IsSleap) {
 
 void MenuScreen::onButtonTitle() {
     PlayButton(false);
-    Host::open(QdGlbOptions::UrlHome);
+    openAddress(QdGlbOptions::UrlHome);
 }
 
 bool MenuScreen::isBackPressed() {

@@ -4,14 +4,17 @@
 #include "character/vok_zel_FirstPersonController.h"
 #include "core/QdGlbOptions.h"
 #include "core/QdSceenRetSteck.h"
+#include "engine/host/Files.h"
 #include "engine/host/Text.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
 #include "location/QdFile.h"
 #include "location/QdTerrainIO.h"
 #include "menus/Captions.h"
 #include "play/QdMenuManager.h"
 #include "play/QdRule.h"
 #include "play/QdRuleReferee.h"
+#include "texts/Notices.h"
 
 namespace taltrove {
 namespace {
@@ -26,6 +29,12 @@ bool isEditingLocation() {
 IDsUIButton cancelCaption(bool isExit) {
     if (!isExit) return IDsUIButton::CANCEL;
     return QdGlbOptions::isEditorGame() ? IDsUIButton::ExitNoSave : IDsUIButton::STOPGAME;
+}
+
+/// The file keeps the builder's pose, which must be a standing one.
+void standBuilderUp() {
+    if (vok::zel::vok_zel_FirstPersonController::isCrouch && QdMobileControlEdit::me1)
+        QdMobileControlEdit::me1->onButtonStanding();
 }
 
 }  // namespace
@@ -80,38 +89,57 @@ void QdSaveDlg::setShowCurRule() {
 }
 
 void QdSaveDlg::onBtnOk() {
-    if (!QdFile::isValidName(FieldSaveName->text()))
-        return QdMsg::msgBox(QdLocale::getInfoString(IDsInfo::ERR_BLANKNAME));
-    if (!save(FieldSaveName->text())) return;
+    const std::string& name = FieldSaveName->text();
+    if (!QdFile::isValidName(name)) return QdMsg::msgBox(QdLocale::getInfoString(IDsInfo::ERR_BLANKNAME));
+    if (!QdGlbOptions::curSaveFile || QdMenuManager::isLoadFailed) return;
+    if (!wouldReplaceOtherWork(name)) return saveAndClose(name);
+
+    QdMsg::msgBox(noticeAbout(Notice::ReplaceFile, name), QdMsg::TypeDialog::YesNO,
+                  [self = Handle(this), name](QdMsg::TypeButtonAnswer answer) {
+                      if (self && answer == QdMsg::TypeButtonAnswer::Yes) self->saveAndClose(name);
+                  });
+}
+
+/// Every new location starts with the same name, so this is easily done by accident.
+bool QdSaveDlg::wouldReplaceOtherWork(const std::string& name) const {
+    if (!QdGlbOptions::isEditorGame()) return false;
+    const QdFile& opened = *QdGlbOptions::curSaveFile;
+    QdFile target = opened;
+    chooseFolder(target);
+    target.name = name;
+    target.setTerrain(Scenes::activeName());
+    const Path targetPath = target.getFullFileName();
+    return Files::isFile(targetPath) && targetPath != Path(opened.path) / opened.FileName;
+}
+
+void QdSaveDlg::saveAndClose(const std::string& name) {
+    if (!save(name)) return;
+    QdGlbOptions::curSaveName = name;
     if (isExitDlg) return QdSceenRetSteck::LoadReturn();
     setDlgActive(false, false);
 }
 
 bool QdSaveDlg::save(const std::string& name) {
-    const std::shared_ptr<QdFile> file = QdGlbOptions::curSaveFile;
-    if (!file || QdMenuManager::isLoadFailed) return false;
-    QdGlbOptions::curSaveName = name;
-    file->path.clear();  // The writer derives the folder anew.
+    const bool isEditing = QdGlbOptions::isEditorGame();
     if (QdGlbOptions::CurRule)
-        QdGlbOptions::CurRule->isSaveInFile = !QdGlbOptions::isEditorGame() || (isShowRule && TGL_isCurRule->isOn());
-    if (QdGlbOptions::isEditorGame()) applyEditorChoices();
+        QdGlbOptions::CurRule->isSaveInFile = !isEditing || (isShowRule && TGL_isCurRule->isOn());
+    if (isEditing) standBuilderUp();
 
+    QdFile& file = *QdGlbOptions::curSaveFile;
+    const QdFile opened = file;
+    chooseFolder(file);
     if (QdTerrainIO::SaveTerrain(name)) return true;
-    QdMsg::msgBox(QdLocale::format(IDsInfo::ERR_COPY_FILE, file->getFullFileName()));
+    QdMsg::msgBox(QdLocale::format(IDsInfo::ERR_COPY_FILE, file.getFullFileName()));
+    file = opened;  // "Repeat" must not load a file that was never written
     return false;
 }
 
-void QdSaveDlg::applyEditorChoices() const {
-    // The file keeps the builder's pose, which must be a standing one.
-    if (vok::zel::vok_zel_FirstPersonController::isCrouch && QdMobileControlEdit::me1)
-        QdMobileControlEdit::me1->onButtonStanding();
-
-    QdFile& file = *QdGlbOptions::curSaveFile;
-    if (isEditingLocation()) {
-        file.GameLevel = TGL_isLevel->isOn() ? text::toInt(FieldLevel->text()).value_or(0) : -1;
-        file.type = file.GameLevel < 0 ? QdFilesType::Locations : QdFilesType::LocationsLVL;
-    }
-    file.SubType = QdFileSubCateogory::User;
+void QdSaveDlg::chooseFolder(QdFile& file) const {
+    file.path.clear();
+    if (QdGlbOptions::isEditorGame()) file.SubType = QdFileSubCateogory::User;
+    if (!isEditingLocation()) return;
+    file.GameLevel = TGL_isLevel->isOn() ? text::toInt(FieldLevel->text()).value_or(0) : -1;
+    file.type = file.GameLevel < 0 ? QdFilesType::Locations : QdFilesType::LocationsLVL;
 }
 
 void QdSaveDlg::onBtnCancel() {

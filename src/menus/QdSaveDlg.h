@@ -4,6 +4,8 @@
 
 namespace taltrove {
 
+class QdFile;
+
 /// A location's dialog for saving under a name, and its variant for leaving.
 class QdSaveDlg : public Component {
 public:
@@ -35,8 +37,11 @@ private:
     void onStart() override;
     void onFrame() override;
 
+    bool wouldReplaceOtherWork(const std::string& name) const;
+    void saveAndClose(const std::string& name);
     bool save(const std::string& name);
-    void applyEditorChoices() const;
+    /// Gives the file the level, type and category that the form asks for, and has its folder derived anew.
+    void chooseFolder(QdFile& file) const;
 
     bool isShowRule = false;
 };

@@ -1,5 +1,6 @@
 #include "menus/QdStartMenu.h"
 
+#include "core/OpenAddress.h"
 #include "core/QdGlbOptions.h"
 #include "core/QdSceenRetSteck.h"
 #include "engine/host/Host.h"
@@ -62,7 +63,7 @@ void QdStartMenu::onButtonHelp() {
     PlayButton(false);
     const std::string address = QdLocale::getInfoString(IDsInfo::URL_HELP);
     Log::info("Open URL: '{}'", address);
-    Host::open(address);
+    openAddress(address);
 }
 
 void QdStartMenu::onButtonExit() {

@@ -56,9 +56,10 @@ void QdItemBullet::trace(Vec3 from, Vec3 to) {
 }
 
 bool QdItemBullet::strike(const RayHit& hit) {
+    QdItemDisruption* effect = hit.object()->get<QdItemDisruption>();
+    if (effect || numHit == 0) showFlash(hit);
+    if (effect) effect->step(hit, *this);
     ++numHit;
-    showFlash(hit);
-    if (QdItemDisruption* effect = hit.object()->get<QdItemDisruption>()) effect->step(hit, *this);
     const bool hasGivenWay = !hit.collider->isRunning();
     if (!hasGivenWay) push(hit);
     return hasGivenWay;

@@ -10,7 +10,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Clock.h"
 #include "location/QdItem.h"
-
 #include "play/QdItemDisruption.h"
 #include "play/QdRuleReferee.h"
 
@@ -131,7 +130,6 @@ void TowerController::SetFromSaveString(const std::string& saveStr) {
         allowFire = sinceLaunch == 0;
         fireTime = allowFire ? 0 : Clock::now() - sinceLaunch;
     }
-    if (isStopFire && fuzeGun) fuzeGun->object().setActive(false);
     setPause(isPaused);
 }
 

@@ -34,7 +34,7 @@ TEST_F(LocationDialogs, ALevelKeepsItsLongNameNumberAndRuleWhenSavedAgain) {
     pressInStrip(IDsGUIButton::MainMenuExit);
     typeInto("FieldSaveName", name);
     click({"Rule", "Level"});
-    typeInto("FieldLevel", "1");
+    typeInto("FieldLevel", "40");
     click({"Save", "Back", "Level editor", "My", name.c_str()});
 
     pressInStrip(IDsGUIButton::MainMenuSave);
@@ -42,7 +42,7 @@ TEST_F(LocationDialogs, ALevelKeepsItsLongNameNumberAndRuleWhenSavedAgain) {
     EXPECT_FALSE(QdSaveDlg::isSaveDlg);
     QdFile saved("Terrain01~" + name + "~.kvsavlvl", QdFilesType::LocationsLVL, QdFileSubCateogory::User);
     saved.loadInfo();
-    EXPECT_EQ(saved.GameLevel, 1);
+    EXPECT_EQ(saved.GameLevel, 40);
     EXPECT_TRUE(saved.curRule);
 }
 
@@ -68,6 +68,21 @@ TEST_F(LocationDialogs, ABadNameOrAFailedWriteKeepsThePlayerInTheLocation) {
     EXPECT_EQ(scene(), "Terrain01");
     pressInStrip(IDsGUIButton::MainMenuExit);
     click({"No save"});
+    EXPECT_EQ(scene(), "QdFilesSelect");
+}
+
+TEST_F(LocationDialogs, AnotherLocationOfTheSameNameIsReplacedOnlyWithConsent) {
+    const Path older = addFile("New place");
+    const auto olderText = Files::read(older);
+    startNewLocation();
+    pressInStrip(IDsGUIButton::MainMenuExit);
+    click({"Save"});
+    EXPECT_TRUE(driver->sees("Replace it?"));
+    click({"No"});
+    EXPECT_EQ(Files::read(older), olderText);
+
+    click({"Save", "Yes"});
+    EXPECT_NE(Files::read(older), olderText);
     EXPECT_EQ(scene(), "QdFilesSelect");
 }
 

@@ -1,3 +1,4 @@
+#include "location/QdFile.h"
 #include "play/RangeTest.h"
 
 #include <limits>
@@ -99,6 +100,11 @@ TEST_F(Shooting, APaneShattersLetsTheBulletThroughAndIsNoTarget) {
     driver->wait(7);
     EXPECT_FALSE(Scenes::find("Glass Splinter"));
     EXPECT_GT(driver->findObject("QdiBall").transform().position().y, Range::at({0, 0.95f, 0}).y);
+
+    pressStripButton("Save");
+    driver->click("Save");
+    EXPECT_THAT(QdGlbOptions::curSaveFile->Load(),
+                testing::AllOf(testing::HasSubstr("QdiBall"), testing::Not(testing::HasSubstr("QdWallGlass"))));
 }
 
 TEST_F(Shooting, APenaltyTargetCostsItsPointsAndCountsAsNoHit) {

@@ -6,10 +6,14 @@
 #include "content/kit/Shapes.h"
 #include "content/objects/Catalogue.h"
 #include "content/objects/Placeable.h"
+#include "editor/QdBox.h"
 #include "engine/physics/CapsuleMover.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
+#include "location/QdItemDebug.h"
 #include "play/QdBotMove.h"
 #include "play/QdiItemMove.h"
 #include "play/ThirdPersonMover.h"
@@ -55,6 +59,17 @@ void addRobots() {
     walker.add<QdiItemMove>().RadRegionPatrol = 5;
 }
 
+/// A sloped block with one face of its snapping box outlined: of the full box, or of its real shape.
+void addOutlinedSlope(Vec3 position, int face, bool isOfFullBox) {
+    LineRenderer& outline = SceneObject::create("Outline").add<LineRenderer>();
+    outline.startWidth = outline.endWidth = 0.02f;
+    outline.materials = {Material::unlit(Color::hex(0xffb02e))};
+    QdItemDebug& debug = Templates::load(Catalogue::pathOf("QdiRoof01"))->copy(position, noRotation).add<QdItemDebug>();
+    debug.DbgPoligLineObj = outline.object();
+    debug.showPlane = face;
+    debug.isShowColaider = isOfFullBox;
+}
+
 void furnish() {
     SceneObject::create("StartUp").add<vok_zel_MakePlayerUI>();
     SceneObject::create("Sun", Vec3{0}, {45, 205, 0}).add<Light>().kind = LightKind::Sun;
@@ -67,6 +82,9 @@ void furnish() {
         addBlock("Step", {6 + 0.4f * step, 0, 4}, {12, 0.2f * (step + 1), 8}, 0xb8a488);
 
     addRobots();
+    for (int face = 0; face < QdBox::faceCount; ++face)
+        for (const bool isOfFullBox : {false, true})
+            addOutlinedSlope({-8 + 2 * float(face), 0.3f, isOfFullBox ? 14 : 12}, face, isOfFullBox);
 
     float x = -0.4f * float(avatars().size());
     for (const Avatar& avatar : avatars()) addAvatar(avatar, {x += 0.8f, 0, -4});

@@ -4,8 +4,8 @@
 #include "content/editor/EditorContent.h"
 #include "content/objects/Behaviours.h"
 #include "content/scenes/LocationDialogs.h"
-#include "content/sky/Sky.h"
 #include "content/scenes/PlayInterface.h"
+#include "content/sky/Sky.h"
 #include "content/terrains/Terrains.h"
 #include "core/FrameRate.h"
 #include "core/QdGlbOptions.h"
@@ -43,6 +43,7 @@ QdMenuManager& addController() {
     controller.add<QdCalendarGUI>().setEnabled(false);
     controller.add<QdSceeneSizer>();
     controller.add<FrameRate>();
+    controller.add<Quality>();
     controller.add<QdMsg>();
     controller.add<Fracture>();
     return controller.add<QdMenuManager>();
@@ -64,7 +65,7 @@ void furnishLocation(const std::string& terrainName) {
     makeSolid(terrain.object(), Substance::Earth);
     const float viewDistance = 2500 + 2 * terrain.data->size().x;
     QdMenuManager& controller = addController();
-    addLocationSky(controller.object(), viewDistance);
+    addLocationSky(controller.object(), viewDistance, waterLevel(terrain));
     addPlayInterface(controller);
     controller.MobileControlCanv = makePlayOverlay();
     makeUseOverlay();

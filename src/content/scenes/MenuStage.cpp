@@ -2,6 +2,7 @@
 
 #include "content/kit/Shapes.h"
 #include "content/kit/Sound.h"
+#include "core/FrameRate.h"
 #include "core/QdLocale.h"
 #include "core/QdMsg.h"
 #include "core/Qd_Activity.h"
@@ -77,6 +78,7 @@ void addMenuServices() {
     SceneObject& services = SceneObject::create("Menu services");
     services.add<QdMsg>().ErrSkin = std::make_shared<GuiSkin>();
     services.add<Qd_Activity>();
+    services.add<FrameRate>();
 }
 
 SceneObject& menuStage() {

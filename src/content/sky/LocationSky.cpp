@@ -2,11 +2,13 @@
 #include "content/sky/SkyRig.h"
 #include "content/sky/SkyShapes.h"
 #include "engine/math/Curve.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Clock.h"
+#include "play/QdMenuManager.h"
 #include "sky/DayNightController.h"
 #include "sky/QdActiveRain.h"
 #include "sky/QdChangeSkyColors.h"
@@ -21,6 +23,8 @@ using Sky = QdSkyProject;
 constexpr float firstHour = 10;
 constexpr float hoursPerSecond = 0.01f;  // leaves a new location a quarter of an hour of daylight
 constexpr float mistDensity = 0.022f;
+constexpr float waterDensity = 0.2f;
+constexpr Color deepWater{0.12f, 0.42f, 0.46f, 1};  // what it leaves of the sky's light
 constexpr float secondsToChangeWeather = 2;
 
 /// The colours of one moment of the day.
@@ -48,6 +52,12 @@ struct DayColors {
         // clang-format on
     }
 
+    void submerge() {
+        zenith = horizon = clouds = horizon * deepWater;
+        ambient = blend(ambient, ambient * deepWater.shaded(2), 0.7f);
+        sunlight = blend(sunlight, sunlight * deepWater.shaded(2), 0.7f);
+    }
+
     /// The same moment under rain clouds.
     void dull(float amount) {
         const auto greyed = [amount](Color color, float brightness) {
@@ -70,6 +80,7 @@ public:
     Handle<Renderer> sunDisc;
     Handle<QdChangeSkyColors> colorOverride;
     float hazeDensity = 0;
+    float waterLevel = 0;
 
 private:
     void onPhysicsStep() override {
@@ -81,6 +92,7 @@ private:
         DayColors day = DayColors::at(get<DayNightController>()->currentTime);
         day.dull(std::max(overcast, 0.6f * mist));
         day.zenith = blend(day.zenith, day.horizon, 0.8f * mist);
+        if (isUnderwater()) day.submerge();
         colorAir(day);
         colorSky(day);
     }
@@ -100,6 +112,11 @@ private:
         }
     }
 
+    bool isUnderwater() const {
+        const Camera* eye = Camera::main();
+        return eye && !QdMenuManager::isMainViewCamAct && eye->transform().position().y < waterLevel;
+    }
+
     float clearness() const { return (1 - overcast) * (1 - 0.75f * mist); }
 
     void colorAir(const DayColors& day) const {
@@ -107,6 +124,7 @@ private:
         air.zenith = day.zenith;
         air.fog = {.isOn = true, .color = day.horizon};
         air.fog.density = hazeDensity * (1 + 4 * overcast) + mistDensity * mist * mist;
+        if (isUnderwater()) air.fog.density = waterDensity;
         colorOverride->ambientColor = day.ambient;
         get<DayNightController>()->sunLight->color = day.sunlight.shaded(1 - 0.45f * mist);
     }
@@ -127,7 +145,7 @@ private:
 
 }  // namespace
 
-void addLocationSky(SceneObject& sceneController, float viewDistance) {
+void addLocationSky(SceneObject& sceneController, float viewDistance, float waterLevel) {
     Sky::stopFog = Sky::stopClouds = true;
     Sky::splashScreen.splashScreenInGame = false;
     sceneController.add<QdActiveRain>();
@@ -153,6 +171,7 @@ void addLocationSky(SceneObject& sceneController, float viewDistance) {
     daylight.sunDisc = SkyRig::addLuminary(light.addChild("Sun", axis::back * skyRadius), skyShapes::sunDisc(), 16, {});
     daylight.colorOverride = colorOverride;
     daylight.hazeDensity = 3 / viewDistance;
+    daylight.waterLevel = waterLevel;
 }
 
 }  // namespace taltrove::content

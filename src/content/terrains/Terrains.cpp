@@ -98,6 +98,11 @@ Terrain& addTerrain(const std::string& name) {
     return terrain;
 }
 
+float waterLevel(const Terrain& terrain) {
+    const Landscape* land = findLandscape(terrain.name());
+    return land ? land->waterLevel : std::numeric_limits<float>::lowest();
+}
+
 Vec3 startingPoint(const Terrain& terrain) {
     const Landscape* land = findLandscape(terrain.name());
     if (!land) return terrain.data->size() * Vec3{0.5f, 0, 0.5f};

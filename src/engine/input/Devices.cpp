@@ -10,6 +10,8 @@ namespace taltrove {
 namespace {
 
 constexpr double repeatDelay = 0.4, repeatInterval = 0.05;
+constexpr float stickDeadZone = 0.18f;
+constexpr float pointerSpeed = 1.3f;  // window heights a second, at full tilt
 
 }  // namespace
 
@@ -22,6 +24,7 @@ void Devices::beginFrame() {
     forgetLastFrame();
     while (!queue.empty() && std::visit([this](const auto& event) { return apply(event); }, queue.front()))
         queue.pop_front();
+    pointWithStick();
 
     for (KeyState& key : keys) {
         if (!key.isHeld || Clock::realNow() < key.nextRepeat) continue;
@@ -35,6 +38,26 @@ void Devices::beginFrame() {
 void Devices::claimFinger(int finger) {
     if (std::erase_if(unclaimedTouches, [&](const Touch& touch) { return touch.finger == finger; }))
         claimedFingers.push_back(finger);
+}
+
+Vec2 Devices::stick(PadAxis x, PadAxis y) const {
+    const Vec2 tilt{padAxes[std::size_t(x)], padAxes[std::size_t(y)]};
+    return normalized(tilt) * progress(stickDeadZone, 1, length(tilt));
+}
+
+void Devices::pointWithStick() {
+    const Vec2 tilt = stick(PadAxis::LeftX, PadAxis::LeftY);
+    if (isPointerCaptured || tilt == Vec2{0}) return;
+    const Vec2 window = Screen::size();
+    if (!std::exchange(isPointedByPad, true)) mousePosition = window / 2.0f;
+    const Vec2 step = tilt * length(tilt) * pointerSpeed * window.y * Clock::realDelta();  // fine near the centre
+    mousePosition = glm::clamp(mousePosition + step, Vec2{1}, window - 1.0f);
+}
+
+Key Devices::meaningOf(Key key) const {
+    if (key == Key::PadStart) return Key::Tab;
+    if (isPointerCaptured) return key;
+    return key == Key::PadSouth ? Key::MouseLeft : key == Key::PadEast ? Key::Escape : key;
 }
 
 void Devices::forgetLastFrame() {
@@ -53,7 +76,9 @@ void Devices::forgetLastFrame() {
 }
 
 bool Devices::apply(const event::KeyChange& change) {
-    KeyState& key = (*this)[change.key];
+    Key& meaning = meaningsWhenPressed[change.key];
+    if (change.isDown && !(*this)[meaning].isHeld) meaning = meaningOf(change.key);
+    KeyState& key = (*this)[meaning];
     if (&key == &keys.front() || key.isHeld == change.isDown) return true;
     // Text and the editing keys that follow it must reach a field in their order.
     if (key.hasChanged || (change.isDown && !typedText.empty())) return false;
@@ -66,6 +91,7 @@ bool Devices::apply(const event::KeyChange& change) {
 bool Devices::apply(const event::MouseMove& move) {
     if (!isPointerCaptured && (*this)[Key::MouseLeft].hasChanged) return false;  // a click happens where it was made
     mousePosition = Screen::flipped(move.position);
+    isPointedByPad = false;
     mouseDelta += Vec2{move.delta.x, -move.delta.y};
     return true;
 }

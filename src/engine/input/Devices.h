@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     void beginFrame();
     KeyState& operator[](Key key) { return keys[std::size_t(key) < keys.size() ? std::size_t(key) : 0]; }
     void claimFinger(int finger);
+    /// Without the slack round its middle.
+    Vec2 stick(PadAxis x, PadAxis y) const;
 
     std::deque<InputEvent> queue;
     std::array<KeyState, std::size_t(Key::Count)> keys;
@@ -37,9 +40,13 @@ public:
     bool hasTouchScreen = false;
     bool hasFocus = true;
     bool isPointerCaptured = false;
+    bool isPointedByPad = false;  // the gamepad moved the free pointer last, not the mouse
 
 private:
     void forgetLastFrame();
+    void pointWithStick();
+    /// The key that a gamepad's button stands for in the interface; for any other key, itself.
+    Key meaningOf(Key key) const;
     /// Each returns false if the event has to wait for the next frame.
     bool apply(const event::KeyChange& change);
     bool apply(const event::MouseMove& move);
@@ -50,6 +57,7 @@ private:
     bool apply(const event::Focus& focus);
 
     std::vector<int> claimedFingers;
+    std::map<Key, Key> meaningsWhenPressed;  // so that a release ends what its press began
 };
 
 }  // namespace taltrove

@@ -15,7 +15,6 @@ namespace {
 constexpr float lookPerPixel = 0.1f;
 constexpr float lookPerSecondAtFullTilt = 90;
 constexpr float scrollPerNotch = 0.1f;
-constexpr float stickDeadZone = 0.18f;
 
 /// A named axis or button. It is sampled once a frame, when the interface has made its claims.
 struct Action {
@@ -51,14 +50,14 @@ bool isFree(Key key) {
     return !Devices::current()[key].isClaimed;
 }
 
-Vec2 stick(PadAxis x, PadAxis y) {
-    const Vec2 tilt{RawInput::padAxis(x), RawInput::padAxis(y)};
-    return normalized(tilt) * progress(stickDeadZone, 1, length(tilt));
+/// Nothing while the stick moves the pointer.
+Vec2 walk() {
+    return Input::isPointerCaptured() ? RawInput::stick(PadAxis::LeftX, PadAxis::LeftY) : Vec2{0};
 }
 
 /// A distance, not a speed: what the mouse moved in this frame, plus what the stick is worth in this frame's time.
 Vec2 look() {
-    const Vec2 tilt = stick(PadAxis::RightX, PadAxis::RightY);
+    const Vec2 tilt = RawInput::stick(PadAxis::RightX, PadAxis::RightY);
     const Vec2 byStick = tilt * length(tilt) * lookPerSecondAtFullTilt * Clock::realDelta();  // fine near the centre
     return pointer.isWithheld ? byStick : byStick + Input::mouseDelta() * lookPerPixel;
 }
@@ -66,8 +65,8 @@ Vec2 look() {
 float analogValue(Binding::Analog source) {
     switch (source) {
         using enum Binding::Analog;
-        case LeftStickX: return stick(PadAxis::LeftX, PadAxis::LeftY).x;
-        case LeftStickY: return stick(PadAxis::LeftX, PadAxis::LeftY).y;
+        case LeftStickX: return walk().x;
+        case LeftStickY: return walk().y;
         case LookX: return look().x;
         case LookY: return look().y;
         case Wheel: return Devices::current().isWheelClaimed ? 0 : RawInput::wheel() * scrollPerNotch;

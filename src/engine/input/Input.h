@@ -66,7 +66,10 @@ public:
     static const std::string& typedText();
     /// Notches, positive away from the user.
     static float wheel();
-    static float padAxis(PadAxis axis);
+    static Vec2 stick(PadAxis x, PadAxis y);
+    /// Whether the gamepad has taken the free pointer over from the mouse. While the pointer is free, the left stick
+    /// moves it, south is the left button and east is Escape. Start is always Tab.
+    static bool isPointedByPad();
     static std::span<const Touch> touches();
 
     /// The game sees neither this press nor its release.

@@ -27,8 +27,12 @@ float RawInput::wheel() {
     return Devices::current().wheel;
 }
 
-float RawInput::padAxis(PadAxis axis) {
-    return Devices::current().padAxes.at(std::size_t(axis));
+Vec2 RawInput::stick(PadAxis x, PadAxis y) {
+    return Devices::current().stick(x, y);
+}
+
+bool RawInput::isPointedByPad() {
+    return Devices::current().isPointedByPad && !Input::isPointerCaptured();
 }
 
 std::span<const Touch> RawInput::touches() {

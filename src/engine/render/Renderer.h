@@ -24,6 +24,7 @@ public:
     Properties properties;   // override the materials' own; an object that has any is drawn by itself
     bool castsShadows = true;
     bool showsOnlyShadow = false;
+    bool isInForeground = false;  // only others of the foreground hide it, whatever it reaches into
     /// Runs before each camera that sees the object draws anything. It may render other cameras.
     std::function<void(Camera&)> beforeDrawn;
 

@@ -10,7 +10,8 @@ namespace taltrove {
 namespace {
 
 constexpr int mouse = -1;
-constexpr float scrollThreshold = 12;  // Canvas units that a press may wander and still be a click in a list.
+constexpr float notchesPerSecond = 10;  // Of the right stick, at full tilt.
+constexpr float scrollThreshold = 12;   // Canvas units that a press may wander and still be a click in a list.
 
 PointerEvent eventAt(Vec2 point, Vec2 previous) {
     return {Screen::flipped(point), point, Screen::flipped(point) - Screen::flipped(previous)};
@@ -39,7 +40,8 @@ void PointerRouter::followMouse() {
     }
     const Vec2 point = Screen::flipped(Input::mousePosition());
     const bool wasPressed = RawInput::wasPressed(Key::MouseLeft);
-    if (wasPressed || RawInput::wheel() != 0 || Input::mouseDelta() != Vec2(0)) isMouseInUse = true;
+    if (wasPressed || RawInput::wheel() != 0 || Input::mouseDelta() != Vec2(0) || RawInput::isPointedByPad())
+        isMouseInUse = true;
     if (!RawInput::touches().empty()) isMouseInUse = false;
     updateHover(point);
 
@@ -51,8 +53,9 @@ void PointerRouter::followMouse() {
     for (Key button : {Key::MouseRight, Key::MouseMiddle})
         if (RawInput::wasPressed(button)) RawInput::claim(button);
     RawInput::claimWheel();
-    if (Scroller* scroller = hovered_.scroller(); scroller && RawInput::wheel() != 0)
-        scroller->turnWheel(RawInput::wheel());
+    const float tilt = RawInput::stick(PadAxis::RightX, PadAxis::RightY).y;
+    const float notches = RawInput::wheel() + tilt * notchesPerSecond * Clock::realDelta();
+    if (Scroller* scroller = hovered_.scroller(); scroller && notches != 0) scroller->turnWheel(notches);
 }
 
 void PointerRouter::followTouch(const Touch& touch) {

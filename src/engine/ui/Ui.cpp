@@ -27,6 +27,15 @@ void paintTooltip(Painter& painter) {
     art::tooltip(painter, widget->tooltip, widget->rect(), Rect::from({0, 0}, Screen::size()), Canvas::windowScale());
 }
 
+/// The desktop's own pointer stays where the mouse left it.
+void paintPadPointer(Painter& painter) {
+    const float radius = 11 * Canvas::windowScale();
+    const Rect disc = Rect::around(Screen::flipped(Input::mousePosition()), Vec2{2 * radius});
+    painter.clip = rects::everywhere;
+    painter.fill(disc, theme::glass, radius);
+    painter.outline(disc, theme::white, radius, radius / 4);
+}
+
 template <class Owner>
 void findPressPoint(Ui::Control& control, const WidgetTree& tree, const Owner& owner) {
     control.point = control.rect.center();
@@ -64,6 +73,7 @@ void Ui::draw(bool isComplete) {
         tree.paint(painter);
         GuiFrame::current().paint(painter);
         paintTooltip(painter);
+        if (RawInput::isPointedByPad()) paintPadPointer(painter);
     });
 }
 

@@ -12,6 +12,7 @@
 namespace taltrove {
 namespace {
 
+constexpr float foregroundDepth = 0.1f;  // in a perspective, only what all but touches the near plane is less deep
 constexpr int trianglesPerPortion = 8000;
 
 gl::Object instanceBuffer{gl::Object::Kind::Buffer};
@@ -121,7 +122,9 @@ void Batches::draw(const std::vector<Batch>& batches, bool isAtFarEnd) {
     for (const auto& [key, firstInstance, instanceCount] : batches) {
         if (!setProgram(key)) continue;
         setState(key, isAtFarEnd);
+        if (key.isInForeground) glDepthRangef(0, foregroundDepth);
         drawInPortions(key, firstInstance - first, instanceCount);
+        if (key.isInForeground) glDepthRangef(0, 1);
         ++Pass::statistics.draws;
         triangles += int(key.run.indexCount / 3) * instanceCount;
     }

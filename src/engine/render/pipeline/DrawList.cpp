@@ -133,6 +133,7 @@ void DrawList::add(DrawKey key, const Placement& placement) {
     } else {
         if (placement.properties && !placement.properties->empty()) key.properties = placement.properties;
         key.carriesItsPattern = placement.isCarried && material.mapping == Mapping::WorldBox;
+        key.isInForeground = addsToForeground;
         if (!material.isLit) key.lamps = 0;
         if (material.isLit && eye.seesProbes && material.isShiny()) key.probe = probeAt(center);
     }

@@ -33,6 +33,7 @@ struct DrawKey {
     bool isMirrored = false;
     bool showsBothSides = false;
     bool carriesItsPattern = false;
+    bool isInForeground = false;
 
     bool operator==(const DrawKey&) const = default;
 };
@@ -58,6 +59,8 @@ public:
 
     const Viewer& viewer() const { return eye; }
     const Lighting& lighting() const { return light; }
+
+    bool addsToForeground = false;
 
     /// In as much detail as shows. Sub-meshes without a material are left out. With a `pose`, which takes each bone
     /// from the mesh's space to the world, it bends.

@@ -149,8 +149,10 @@ void Stage::draw(DrawList& list, Among among) {
 void Stage::draw(DrawList& list, const std::vector<Seat*>& seen) {
     for (Seat* seat : seen) {
         if (!list.viewer().isSun) seat->seenInPicture = pictures;
+        list.addsToForeground = seat->renderer->isInForeground;
         seat->renderer->draw(list, seat->bounds);
     }
+    list.addsToForeground = false;
 }
 
 }  // namespace taltrove
