@@ -6,8 +6,7 @@ namespace taltrove::builtin {
 
 std::unique_ptr<Blueprint> blueprintOf(const QdFile& file) {
     const Recipes chapters[] = {
-        templates(),
-        firstSteps(),
+        templates(), firstSteps(), marksmanship(), turretLevels(), popUpLevels(), carouselLevels(), locations(),
     };
     for (const Recipes recipes : chapters) {
         const auto recipe = std::ranges::find(recipes, file.name, &Recipe::name);

@@ -22,5 +22,10 @@ std::unique_ptr<Blueprint> blueprintOf(const QdFile& file);
 
 Recipes templates();
 Recipes firstSteps();
+Recipes marksmanship();
+Recipes turretLevels();
+Recipes popUpLevels();
+Recipes carouselLevels();
+Recipes locations();
 
 }  // namespace taltrove::builtin

@@ -45,11 +45,9 @@ constexpr Recipe recipes[] = {
     {"Watchtower", inTheYard<[](Plot plot) { watchtower(plot); }>},
     {"Column_with_three_balls", inTheYard<[](Plot plot) { ballColumn(plot, targetBall); }>},
     {"Column_with_three_balls_rubber", inTheYard<[](Plot plot) { ballColumn(plot, rubberBall); }>},
-    {"Carousel_4", inTheYard<[](Plot plot) {
-         carousel(plot, {wineBottle, oilBottle, waterBottle, beerBottle});
-     }>},
-    {"Carousel_3x4", inTheYard<[](Plot plot) { tieredCarousel(plot); }>},
-    {"carousel_crankshaft", inTheYard<[](Plot plot) { crankshaftCarousel(plot); }>},
+    {"Carousel_4", inTheYard<bottleCarousel>},
+    {"Carousel_3x4", inTheYard<tieredCarousel>},
+    {"carousel_crankshaft", inTheYard<[](Plot plot) { crankshaft(plot); }>},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "content/builtin/kit/Blueprint.h"
 
+#include <stdexcept>
+
 #include "content/terrains/Landscape.h"
 
 namespace taltrove::builtin {
@@ -12,6 +14,15 @@ Plot Blueprint::site(std::string_view name) {
 
 Plot Blueprint::place(float x, float z) {
     return {*this, {x, groundHeight({x, z}), z}};
+}
+
+Plot Blueprint::shore(const Plot& from) const {
+    const content::Landscape* land = content::findLandscape(terrain);
+    for (float metres = 0; land && metres < land->size; ++metres) {
+        const Plot ground = from.at(0, metres).onGround();
+        if (const float depth = land->waterLevel - ground.position().y; depth > 0) return ground.up(depth);
+    }
+    throw std::invalid_argument("there is no water ahead");
 }
 
 float Blueprint::groundHeight(Vec2 place) const {

@@ -75,6 +75,8 @@ public:
     Plot site(std::string_view name);
     /// That place of the terrain, on the ground.
     Plot place(float x, float z);
+    /// On the water, where someone who walks ahead from the plot reaches it. Throws if there is none.
+    Plot shore(const Plot& from) const;
     float groundHeight(Vec2 place) const;
 
     const std::string terrain;

@@ -1,63 +1,80 @@
 #include "content/builtin/structures/Carousels.h"
 
-#include "engine/scene/SceneObject.h"
-#include "play/QdiCaruselBehaviour.h"
+#include "content/builtin/kit/Machines.h"
+#include "content/builtin/structures/Fair.h"
 
 namespace taltrove::builtin {
 namespace {
 
 using namespace thing;
+using namespace look;
 
-constexpr float armThickness = 0.12f, armWidth = 0.26f;
-
-Plot plinth(const Plot& plot) {
-    return plot.block({1.8f, 0.15f, 1.8f}, look::limestone);
+/// A pole with two striped hoops and a golden tip, which covers that radius.
+void crown(const Plot& hub, float height, float radius, Name colour) {
+    const Plot top = hub.fit(ironColumn, {0.45f, height, 0.45f});
+    for (const Plot& arm : circle(top, 6, radius / 2)) timber(arm.up(0.2f), {0.08f, 0.08f, radius - 0.05f});
+    for (const Plot& arm : circle(top, 3, radius / 4)) timber(arm.up(1), {0.08f, 0.08f, radius / 2 - 0.05f});
+    hoop(top, radius, {0.65f, 0.06f}, colour);
+    hoop(top.up(0.85f), radius / 2, {0.5f, 0.06f}, colour);
+    panel(top, {0.3f, 1.8f, 0.3f}, goldMosaic)
+        .up(-0.2f)
+        .fit(floorTile, {0.55f, 0.55f, 0.32f}, {.look = goldMosaic, .tilt = {0, 0, 45}});
 }
 
 }  // namespace
 
-Plot spinner(const Plot& plot, float speed) {
-    constexpr float settingPerDegree = 2;
-    return plot.put(carouselCube)
-        .adjust(
-            [speed](SceneObject& cube) { cube.get<QdiCaruselBehaviour>()->rotationSpeed = speed * settingPerDegree; })
-        .turning();
-}
-
-Plot fourArms(const Plot& hub, float reach, Keys things, float scale) {
-    constexpr float boss = 0.5f, overhang = 0.2f;
-    const float length = reach + overhang - boss / 2;
-    for (int arm = 0; arm < 4; ++arm) {
-        const Plot outwards = hub.turned(90 * float(arm));
-        timber(outwards.at(0, (boss + length) / 2), {armWidth, armThickness, length});
-        outwards.at(0, armThickness, reach).turned(180).put(things.begin()[arm % std::ssize(things)], {.scale = scale});
+std::vector<Plot> spokes(const Plot& hub, int count, float radius, Name colour, float tray) {
+    const float beam = 0.2f * tray;
+    panel(hub, {4 * beam, 1.5f * beam, 4 * beam}, goldMosaic);
+    std::vector<Plot> trays;
+    for (const Plot& end : circle(hub, count, radius)) {
+        panel(end.at(0, (beam - radius) / 2), {beam, beam, radius - beam}, pearl);
+        trays.push_back(panel(end.up(beam), {tray, beam, tray}, colour));
     }
-    return hub.block({boss, 2 * armThickness, boss}, look::limestone);
+    return trays;
 }
 
-void carousel(const Plot& plot, Keys things, float speed, float scale) {
-    fourArms(spinner(plinth(plot), speed), 2, things, scale);
+void bottleCarousel(const Plot& plot) {
+    hoop(plot, 4, {0.45f, 0.15f}, redMosaic, 16);
+    const Plot hub = turntable(plot, 22);
+    display(spokes(hub, 4, 3.1f, redMosaic), {wineBottle, waterBottle, oilBottle, beerBottle}, 4.2f);
+    crown(hub.up(0.24f), 2.5f, 3.9f, redMosaic);
 }
 
-void tieredCarousel(const Plot& plot, float speed) {
-    // A tier's speed adds to that of the one it stands on.
-    const Plot first = fourArms(spinner(plinth(plot), speed), 3, {wineBottle, oilBottle}, 1.8f);
-    const Plot second = fourArms(spinner(first, -2 * speed), 2.3f, {sodaCan, soupTin}, 3);
-    fourArms(spinner(second, 2.5f * speed), 1.6f, {goldStar}, 1.1f);
-}
-
-void crankshaftCarousel(const Plot& plot, float speed) {
-    constexpr float crank = 1.6f;
-    Plot bearing = plinth(plot);
-    for (const Key gem : {ruby, sapphire}) {
-        const Plot arm = timber(spinner(bearing, speed), {2 * crank + 1, armThickness, 0.9f});
-        arm.at(-crank, 0).put(gem, {.scale = 1.3f});
-        bearing = arm.at(crank, 0).turned(120);
-        speed *= -1.5f;
+void tieredCarousel(const Plot& plot) {
+    struct Deck {
+        float degreesPerSecond, radius;
+        Name colour;
+        Key rider;
+        float riderScale;
+    };
+    constexpr Deck decks[] = {
+        {15, 4.4f, blueMosaic, grinningPumpkin, 1.6f},
+        {-37, 3.3f, redMosaic, skittle, 3.4f},
+        {52, 2.2f, greenMosaic, goldStar, 2},
+    };
+    hoop(plot, 5, {0.45f, 0.15f}, blueMosaic, 20);
+    Plot axle = plot;
+    for (const Deck& level : decks) {  // each rides on the one below, so their speeds add up
+        const Plot hub = turntable(axle, level.degreesPerSecond);
+        display(spokes(hub, 4, level.radius, level.colour), {level.rider}, level.riderScale);
+        axle = hub.up(0.24f).fit(ironColumn, {0.5f, 0.45f, 0.5f});
     }
-    const Plot top = timber(spinner(bearing, speed), {2 * crank + 0.4f, armThickness, armWidth});
-    top.at(-crank, 0).put(emerald, {.scale = 1.3f});
-    top.at(crank, 0).put(goldStar, {.scale = 1.3f});
+    crown(axle, 1.1f, 2.8f, blueMosaic);
+}
+
+void crankshaft(const Plot& plot, float degreesPerSecond) {
+    Plot pin = plot.fit(stripedSlab, {2.4f, 0.2f, 2.4f});
+    float reach = 2.6f;
+    for (const Key load : {canister, platedCanister, powerCube}) {
+        const Plot hub = turntable(pin, degreesPerSecond, 0.8f);
+        const Plot web = hub.fit(girder, {2 * reach + 0.8f, 0.4f, 0.5f});
+        web.at(-reach, 0).fit(crossedSlab, {0.9f, 0.06f, 0.9f}).put(load);
+        pin = web.at(reach, 0).fit(stripedSlab, {0.9f, 0.06f, 0.9f}).fit(ironColumn, {0.4f, 0.8f, 0.4f}).turned(120);
+        degreesPerSecond *= -1.6f;
+        reach *= 0.75f;
+    }
+    pin.put(goldStar, {.scale = 2.2f});
 }
 
 }  // namespace taltrove::builtin

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "content/builtin/kit/Scenery.h"
+#include <vector>
 
-/// Speeds are degrees a second; a negative one turns the other way.
+#include "content/builtin/kit/Plot.h"
+
 namespace taltrove::builtin {
 
-/// A carousel cube. Returns its top, where all that is built turns with it.
-Plot spinner(const Plot& plot, float speed);
-/// Four arms, with one of the things at the end of each, in turn. Returns their middle, which turns with them.
-Plot fourArms(const Plot& hub, float reach, Keys things, float scale);
-
-/// Four things going round at chest height, 2 m from the middle.
-void carousel(const Plot& plot, Keys things, float speed = 30, float scale = 1.6f);
-/// Three tiers of four, the middle one going the other way: bottles, tins and stars. 5 m high.
-void tieredCarousel(const Plot& plot, float speed = 20);
-/// Three cubes, each on a crank of the one below, with a gem on each crank's other end and two on the top.
-void crankshaftCarousel(const Plot& plot, float speed = 20);
+/// Arms round a hub, each with a tray at its end. Returns the trays' tops.
+std::vector<Plot> spokes(const Plot& hub, int count, float radius, look::Name colour, float tray = 0.8f);
+/// Four arms with a bottle each, under a turning crown. It is 8 m across.
+void bottleCarousel(const Plot& plot);
+/// Three decks of four targets, which turn against each other. It is 10 m across.
+void tieredCarousel(const Plot& plot);
+/// Three cranks, each on the end of the one below, with a target on every pin. It sweeps 12 m.
+void crankshaft(const Plot& plot, float degreesPerSecond = 14);
 
 }  // namespace taltrove::builtin

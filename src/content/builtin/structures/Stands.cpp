@@ -1,5 +1,7 @@
 #include "content/builtin/structures/Stands.h"
 
+#include "content/builtin/structures/Fair.h"
+
 namespace taltrove::builtin {
 namespace {
 
@@ -62,12 +64,20 @@ Plot booth(const Plot& plot, const Opening& front, look::Name look, look::Name r
     return shelf(plot.tiles(Vec2{inside}, look::terracotta).at(0, 0.85f), inside - 0.2f, 1.15f);
 }
 
-void ballColumn(const Plot& plot, Key ball, float height) {
-    const Plot top = pillar(plot.block({1.4f, 0.25f, 1.4f}, look::castleStone), height - 0.25f, 0.5f, look::sandstone);
-    const Plot tray = top.fit(levelPane, {3, 0.02f, 1}, {.look = look::blueGlass});
-    tray.at(-1.1f, 0).put(ball, {.look = look::red});
-    tray.put(ball, {.look = look::yellow});
-    tray.at(1.1f, 0).put(ball, {.look = look::blue});
+Plot column(const Plot& plot, float height, float width) {
+    const float base = 0.5f * width, capital = 0.3f * width, shaft = height - base - 2 * capital;
+    const Plot foot = plot.block({1.6f * width, base, 1.6f * width}, look::limestone);
+    for (const float turn : {0, 30, 60}) panel(foot.turned(turn), {0.75f * width, shaft, 0.75f * width}, look::pearl);
+    return panel(foot.up(shaft), {1.15f * width, capital, 1.15f * width}, look::goldMosaic)
+        .block({1.5f * width, capital, 1.5f * width}, look::limestone);
+}
+
+std::vector<Placed> ballColumn(const Plot& plot, Key ball, float height) {
+    std::vector<Placed> balls;
+    Plot top = column(plot, height, 1.1f);
+    for (const look::Name colour : {look::red, look::blue, look::green})
+        top = *balls.insert(balls.begin(), top.put(ball, {.scale = 1.4f, .look = colour}));
+    return balls;
 }
 
 void picnicTargets(const Plot& plot) {

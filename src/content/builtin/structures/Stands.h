@@ -22,8 +22,10 @@ inline constexpr float boothSide = 3;
 /// A lit hut, whose board stands before its back wall, seen through that opening in its front.
 Plot booth(const Plot& plot, const Opening& front, look::Name look = look::redBrick, look::Name roof = look::clayTiles);
 
-/// A column whose three balls lie on a pane of glass: break it, and they come down.
-void ballColumn(const Plot& plot, thing::Key ball, float height = 5);
+/// A classical column. Returns the top of its capital.
+Plot column(const Plot& plot, float height, float width = 0.9f);
+/// With three balls of that kind balanced on one another. Returns them from the top down.
+std::vector<Placed> ballColumn(const Plot& plot, thing::Key ball, float height = 5);
 
 /// Bottles and tins on crates. Eleven targets.
 void picnicTargets(const Plot& plot);

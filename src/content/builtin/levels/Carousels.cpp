@@ -1,0 +1,119 @@
+// The last levels: a fair by day, the same fair by night, and the ride above it.
+
+#include "content/builtin/structures/Carousels.h"
+#include "content/builtin/Recipes.h"
+#include "content/builtin/kit/Machines.h"
+#include "content/builtin/kit/Walls.h"
+#include "content/builtin/structures/Fair.h"
+#include "content/builtin/structures/Skyway.h"
+#include "content/builtin/structures/Stands.h"
+
+namespace taltrove::builtin {
+namespace {
+
+using namespace thing;
+using namespace look;
+
+/// Stalls, flags and trees round a paved square, whose middle is left free. Returns its paving.
+Plot fairground(const Plot& centre, Name paving) {
+    const Plot square = centre.tiles({28, 30}, paving);
+    const Name colours[] = {blueMosaic, goldMosaic, greenMosaic, redMosaic};
+    for (int index = 0; const float angle : {-100, -58, 58, 100}) {
+        const Plot counter = stall(square.bearing(angle, 11.5f), colours[index++]);
+        display(abreast(counter, 3, 1.1f), {index % 2 ? beachBall : carton, slattedCrate}, 0.8f);
+    }
+    for (const float side : {-1, 1}) {
+        bunting(square.at(side * 13, 3), square.at(side * 4, 13), 5.5f);
+        banner(square.at(side * 2.4f, 14), side < 0 ? redMosaic : blueMosaic, 7);
+        planter(square.at(side * 6.5f, -6.5f), {3, 0.9f}, {floweringBush}, sandstone);
+        bench(square.at(side * 9.5f, -6).turned(side * 40));
+    }
+    row(centre.at(-20, 19), centre.at(20, 19), 7, {linden, cherryTree, elm});
+    plant(centre, cherryTree, {{-18, 6}, {18, 7}, {-18, -4}, {18, -3}}, 1.2f);
+    return square;
+}
+
+/// Four bottles go round, and two boards hide them for part of the way.
+void fourBottles(Blueprint& level) {
+    const Plot square = fairground(level.site("Plain").at(0, 40), octagons);
+    level.hour = 13.5f;
+    level.start = square.at(0, -12.5f);
+    level.goal = {.targets = 4, .shots = 12, .seconds = 60};
+
+    bottleCarousel(square);
+    for (const Plot& board : abreast(square.at(0, -4.6f), 2, 4.6f)) panel(board, {1.1f, 3.1f, 0.1f}, blueFlowers);
+    fence(square.at(-4.8f, -6.5f), square.at(4.8f, -6.5f));
+}
+
+/// Twelve targets on three decks, by floodlight.
+void threeDecks(Blueprint& level) {
+    const Plot square = fairground(level.site("Plain").at(-20, -10).turned(-70), flagstones);
+    level.hour = 18.5f;
+    level.start = square.at(0, -13.5f);
+    level.goal = {.targets = 12, .shots = 36, .seconds = 90};
+
+    tieredCarousel(square);
+    for (const float angle : {-150, 150, -60, 60}) square.bearing(angle, 8).put(floorLight, {.scale = 1.5f});
+    for (const float angle : {-100, -58, 58, 100}) square.bearing(angle, 11.5f).up(2.95f).hang(cagedBulb);
+}
+
+/// A great cross, with a carousel of four gems at each end and a star above its hub.
+void skyCarousel(const Plot& top) {
+    struct Car {
+        Key gem;
+        Name colour;
+    };
+    constexpr Car cars[] = {{ruby, pearl}, {sapphire, goldMosaic}, {emerald, pearl}, {goldStar, blueMosaic}};
+    const Plot hub = turntable(top, 7, 2.4f);
+    for (int index = 0; const Plot& end : spokes(hub, 4, 7.5f, redMosaic, 1.8f)) {
+        const Car& car = cars[index++];
+        display(spokes(turntable(end, -25), 4, 2.3f, car.colour), {car.gem}, 2.8f);
+    }
+    const Plot spire = column(hub.up(0.54f), 6, 0.8f);
+    for (const Plot& arm : circle(spire.up(-1.2f), 4, 1.4f)) timber(arm, {0.08f, 0.08f, 2.4f});
+    hoop(spire.up(-1.45f), 2.6f, {0.6f, 0.06f}, redMosaic);
+    spire.put(goldStar, {.scale = 5});
+}
+
+/// The finale, thirty metres above the valley at sunset: seventeen jewels on five carousels, and a salute of balls.
+void carouselInSky(Blueprint& level) {
+    const std::vector<Plot> landings = skyStairs(level.site("Plain").at(10, 10).turned(110), 7, -24);
+    const Plot terrace = landings.back();
+    level.hour = 17.35f;
+    level.start = terrace.at(0, -0.6f);
+    level.goal = {.targets = 25, .shots = 24, .seconds = 120};
+
+    const Plot rail = terrace.turned(24);
+    railings(rail.at(-2.1f, 2.1f), rail.at(2.1f, 2.1f));
+    for (const float side : {-1, 1}) railings(rail.at(side * 2.1f, -2.1f), rail.at(side * 2.1f, 2));
+    const Placed rifle = pillar(terrace.at(-0.7f, 1.1f), 0.8f, 0.8f, whitewash).put(battleRifle).loadedWith(90);
+
+    const Plot stage = terrace.at(0, -3.6f, 20);
+    skyTerrace(stage, 7);
+    skyCarousel(stage);
+    for (const float side : {-1, 1}) {
+        const Plot battery = stage.at(side * 14, 1, 5);
+        skyTerrace(battery, 5);
+        turret(battery.turned(side * -110), airCannon, 2.8f,
+               {.balls = 9, .firstAfter = 11 + side * 3, .every = 12, .speeds = {10, 12}});
+        banner(battery.at(side * 2, 2), redMosaic, 8);
+        skyTerrace(stage.at(side * 7, 2.5f, 17), 4);
+        banner(stage.at(side * 7, 2.5f, 17), blueMosaic, 8);
+    }
+    fairground(stage.onGround(), octagons);
+    level.walkthrough.use(rifle);
+}
+
+constexpr Recipe recipes[] = {
+    {"Carousel_4_bottle", fourBottles},
+    {"Carousel_3х4", threeDecks},
+    {"Carousel_in_sky", carouselInSky},
+};
+
+}  // namespace
+
+Recipes carouselLevels() {
+    return recipes;
+}
+
+}  // namespace taltrove::builtin
