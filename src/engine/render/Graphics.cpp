@@ -3,6 +3,8 @@
 #include "engine/host/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Shader.h"
+#include "engine/render/gl/TextureStore.h"
 #include "engine/render/pipeline/CameraPass.h"
 #include "engine/render/pipeline/Shadows.h"
 
@@ -38,6 +40,14 @@ bool Graphics::isSoftware() {
     const std::string_view renderer = name ? name : "";
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
                                [&](const char* word) { return renderer.find(word) != renderer.npos; });
+}
+
+bool Graphics::drawsHalfFloats() {
+    return gl::hasExtension("GL_EXT_color_buffer_float");
+}
+
+bool Graphics::canBlitWith(const Shader& shader) {
+    return isAvailable() && gl::useProgram(shader.path(), "PASS=0") != 0;
 }
 
 void Graphics::drawCameras() {

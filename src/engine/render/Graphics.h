@@ -20,6 +20,10 @@ public:
     static bool isAvailable();
     /// Whether the processor does the device's work, so that every pixel and triangle counts.
     static bool isSoftware();
+    /// Where it can't, half-float targets hold bytes.
+    static bool drawsHalfFloats();
+    /// Whether the shader is one for `blit` that the device compiles.
+    static bool canBlitWith(const Shader& shader);
 
     /// Draws the enabled cameras by depth, into their targets or the default framebuffer, which it leaves bound.
     static void drawCameras();

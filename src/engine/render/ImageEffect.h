@@ -13,7 +13,8 @@ class ImageEffect : public Component {
 public:
     /// Runs before the camera looks at the scene. It may render other cameras.
     virtual void prepare(Camera&) {}
-    /// Must fill `destination`, with `Graphics::blit`. Any shader can read the scene's depth as `uCameraDepth`.
+    /// Must fill `destination`, with `Graphics::blit`. Any shader can read the scene's depth as `uCameraDepth`, and the
+    /// camera's projection as `uCameraProjection`.
     virtual void apply(const RenderTargetPtr& source, const RenderTargetPtr& destination) = 0;
     /// Whether no light in its result exceeds 1, so that the effects after it can work in bytes, which is faster.
     virtual bool leavesDisplayRange() const { return false; }

@@ -2,7 +2,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/render/ImageEffect.h"
-#include "engine/render/Properties.h"
+#include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 
 namespace taltrove {
@@ -34,7 +34,7 @@ private:
     virtual bool isIdle() const { return false; }
     virtual void rework(const RenderTargetPtr& source, const RenderTargetPtr& destination) = 0;
 
-    MaterialPtr passes;
+    MaterialPtr passes = std::make_shared<Material>();
 };
 
 /// `divisor`, or a tiny number of its sign in place of one that is too small to divide by.

@@ -11,14 +11,9 @@ namespace {
 constexpr int uploadUnit = 15;  // one that no draw uses
 constexpr GLenum maxAnisotropy = 0x84FE;
 
-bool hasExtension(const char* name) {
-    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return all && std::strstr(all, name);
-}
-
 GLenum internalFormat(PixelFormat format) {
     if (format == PixelFormat::Depth) return GL_DEPTH_COMPONENT24;
-    return format == PixelFormat::HalfFloats && hasExtension("GL_EXT_color_buffer_float") ? GL_RGBA16F : GL_RGBA8;
+    return format == PixelFormat::HalfFloats && Graphics::drawsHalfFloats() ? GL_RGBA16F : GL_RGBA8;
 }
 
 float coverageOf(const Bitmap& bitmap) {
@@ -41,6 +36,11 @@ void uploadLevel(int level, const Bitmap& bitmap) {
 }
 
 }  // namespace
+
+bool hasExtension(const char* name) {
+    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return all && std::strstr(all, name);
+}
 
 TextureStore& TextureStore::of(const Texture& texture) {
     TextureStore& store = texture.store.obtain();

@@ -5,6 +5,8 @@
 
 namespace taltrove::gl {
 
+bool hasExtension(const char* name);
+
 /// A texture's counterpart on the device.
 class TextureStore {
 public:

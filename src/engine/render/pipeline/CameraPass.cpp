@@ -92,6 +92,7 @@ void CameraPass::drawThrough(const std::vector<ImageEffect*>& effects, const Pas
     drawScene({.framebuffer = {scene.get()}, .size = output.size});
 
     Graphics::globals().set("uCameraDepth", TexturePtr(scene->depth()));
+    Graphics::globals().set("uCameraProjection", camera.projectionMatrix());
     RenderTargetPtr picture = scene;
     PixelFormat format = PixelFormat::HalfFloats;
     for (ImageEffect* effect : effects) {

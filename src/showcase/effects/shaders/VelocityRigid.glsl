@@ -1,0 +1,2 @@
+#define PREVIOUS_POSITION aPosition
+#include "showcase/effects/shaders/Velocity.glsl"
