@@ -84,7 +84,7 @@ void furnish() {
     addRobots();
     for (int face = 0; face < QdBox::faceCount; ++face)
         for (const bool isOfFullBox : {false, true})
-            addOutlinedSlope({-8 + 2 * float(face), 0.3f, isOfFullBox ? 14 : 12}, face, isOfFullBox);
+            addOutlinedSlope({-5 + 2 * float(face), isOfFullBox ? 4.5f : 3, -5}, face, isOfFullBox);
 
     float x = -0.4f * float(avatars().size());
     for (const Avatar& avatar : avatars()) addAvatar(avatar, {x += 0.8f, 0, -4});

@@ -9,6 +9,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "location/QdItem.h"
 #include "location/QdItems.h"
+#include "play/QdItemDevGun.h"
 #include "play/QdItemDisruption.h"
 
 namespace taltrove::content {
@@ -116,6 +117,9 @@ Portrait Catalogue::portraitFor(const SceneObject& object) {
     if (object.get<QdItemDisruption>()) portrait.yaw = -14;
     if (object.getBelow<Light>(Search::IncludeInactive)) portrait.pitch = -4;
     if (size.z > 2 * size.x) portrait.yaw = -70;
+    if (object.get<QdItemDevGun>())  // dark, and most of them thin
+        portrait = {
+            .yaw = -12, .pitch = 8, .roll = size.x > 2 * size.y ? -35.0f : 0, .brightness = 2.6f, .margin = 0.02f};
     if (object.getBelow<SkinnedMeshRenderer>(Search::IncludeInactive)) portrait = {.yaw = 160, .pitch = 5};  // faces +z
     return portrait;
 }

@@ -44,7 +44,7 @@ Viewer frame(const Portrait& portrait, const std::vector<Piece>& pieces, IVec2 p
     const Bounds box = extentOf(pieces, Mat4(1));
     const float radius = std::max(length(box.halfSize()), 0.001f);
     const float range = radius / std::sin(radians(std::max(portrait.fieldOfView, 10.f)) / 2);
-    const Quat rotation = fromEuler(portrait.pitch, portrait.yaw, 0);
+    const Quat rotation = fromEuler(portrait.pitch, portrait.yaw, portrait.roll);
     const Mat4 view = viewFrom(box.center() - rotation * axis::forward * range, rotation);
     const CameraSettings lens{.fieldOfView = portrait.fieldOfView,
                               .nearPlane = (range - radius) / 2,
@@ -77,7 +77,7 @@ Bitmap Portrait::take(SceneObject& subject) const {
     const RenderTargetPtr target = RenderTarget::borrow({.size = size << halvings, .hasDepth = true});
     Viewer viewer = frame(*this, pieces, target->size());
     viewer.seesFullDetail = true;
-    const Lighting lighting = isLit ? Lighting::ofStudio(viewer) : Lighting::plain();
+    const Lighting lighting = isLit ? Lighting::ofStudio(viewer, brightness) : Lighting::plain();
     DrawList list(viewer, lighting);
     for (const auto& [renderer, mesh] : pieces) {
         const Mat4& toWorld = renderer->transform().matrix();

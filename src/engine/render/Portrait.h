@@ -13,6 +13,8 @@ struct Portrait {
     IVec2 size{128, 128};
     float yaw = -30;         // degrees; 0 looks along +z
     float pitch = 20;        // degrees; positive looks down
+    float roll = 0;          // degrees; lays a long subject along the diagonal
+    float brightness = 1;    // of the studio light
     float fieldOfView = 25;  // degrees; 0: orthographic
     float margin = 0.06f;    // the share of the picture left free on each side
     Color background{0, 0, 0, 0};

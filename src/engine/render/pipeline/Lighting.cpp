@@ -68,11 +68,13 @@ Lighting Lighting::ofScene(const Viewer& viewer) {
     return lighting;
 }
 
-Lighting Lighting::ofStudio(const Viewer& viewer) {
+Lighting Lighting::ofStudio(const Viewer& viewer, float brightness) {
     Lighting lighting{.towardsSun = normalized(axis::up * 0.8f - viewer.right * 0.55f - viewer.forward * 0.6f),
-                      .sunEnergy = energyOf(Color{1, 0.96f, 0.88f}) * 0.9f};
-    lighting.setAmbient(
-        {.sky = {0.66f, 0.7f, 0.78f}, .horizon = {0.58f, 0.59f, 0.63f}, .ground = {0.44f, 0.41f, 0.38f}});
+                      .sunEnergy = energyOf(Color{1, 0.96f, 0.88f}) * 0.9f * brightness};
+    lighting.setAmbient({.sky = {0.66f, 0.7f, 0.78f},
+                         .horizon = {0.58f, 0.59f, 0.63f},
+                         .ground = {0.44f, 0.41f, 0.38f},
+                         .intensity = brightness});
     return lighting;
 }
 

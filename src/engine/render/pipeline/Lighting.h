@@ -34,7 +34,7 @@ struct Lighting {
 
     static Lighting ofScene(const Viewer& viewer);
     /// From over the viewer's shoulder.
-    static Lighting ofStudio(const Viewer& viewer);
+    static Lighting ofStudio(const Viewer& viewer, float brightness);
     /// Shows each surface in its own colour.
     static Lighting plain();
 
