@@ -12,6 +12,7 @@
 #include "play/QdItemDisruption.h"
 #include "play/QdMenuManager.h"
 #include "play/QdPopUpTargetController.h"
+#include "play/QdRule.h"
 
 namespace taltrove {
 namespace {
@@ -66,7 +67,7 @@ SceneObject* nearestInSight(QdItemDisruptionType kind) {
 
 SceneObject* bestTarget() {
     SceneObject* bursting = nearestInSight(ExplodeObject);
-    return bursting ? bursting : nearestInSight(SetHold);
+    return bursting || !QdGlbOptions::CurRule->isLimitScope ? bursting : nearestInSight(SetHold);
 }
 
 QdItemDevGun& gun() {

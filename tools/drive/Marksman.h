@@ -15,7 +15,7 @@ public:
     explicit Marksman(Driver& driver) : driver(driver) {}
 
     bool seesTarget() const;
-    /// At the bursting target nearest to the aim, or else at paper. Does nothing when there is neither.
+    /// At the bursting target nearest to the aim, or else at paper if a score is needed. May do nothing.
     void shootOnce();
     void burstAllInSight();
     void shootAt(Vec3 point);

@@ -26,7 +26,7 @@ void rifleRange(Blueprint& place) {
     place.goal = {.score = 250};
 
     const Plot floor = line.block({18, 0.1f, 6}, concrete);
-    for (const Plot& bay : abreast(floor.turned(180), 3, 6)) awning(bay, {6, 2.6f, 5.6f}, blueMosaic);
+    for (const Plot& bay : abreast(floor.turned(180), 3, 6)) awning(bay, {6, 3.2f, 5.6f}, blueMosaic);
     const std::vector<Plot> rests = abreast(shelf(floor.at(0, 2.3f), 5.4f, 0.8f), 4, 1.35f);
     display(rests, {assaultRifle, carbine, marksmanRifle, boltActionRifle});
     for (const Plot& side : abreast(floor.at(0, 2.3f), 2, 12)) shelf(side, 5, 0.8f).put(ammoBox);
@@ -79,15 +79,15 @@ void tenBalls(Blueprint& place) {
 /// Five jewels lie in dead ends, each under a banner. The terrace shows the way to whoever can remember it.
 void greatMaze(Blueprint& place) {
     constexpr Key jewels[] = {ruby, emerald, sapphire, ruby, goldStar};
-    const Plot front = place.site("Downs").turned(180).at(0, -20);
-    place.hour = 14.5f;
+    const Plot front = place.site("Downs").turned(70).at(0, -20);
+    place.hour = 11;
     place.goal = {.targets = std::size(jewels)};
 
     const Maze maze{front, 16, 7};
     maze.build(2.4f, greenBrick);
     const Plot gate = maze.middleOf(maze.entrance()).at(0, -1.5f), foot = gate.at(0, -2);
-    const Plot terrace = foot.at(0, -13).block({6, 6, 4}, sandstone);
-    stairs(foot.turned(180), {2.6f, 6, 11}, limestone);
+    const Plot terrace = foot.at(0, -14).block({6, 9, 4}, sandstone);
+    stairs(foot.turned(180), {2.6f, 9, 12}, limestone);
     place.start = terrace.at(0, 1.2f);
     place.walkthrough.walk(foot);
     for (const float side : {-1, 1}) {
@@ -113,12 +113,12 @@ void greatMaze(Blueprint& place) {
 void twoCrankshafts(Blueprint& place) {
     const Plot yard = place.site("Plain").at(-50, -40).turned(-25);
     place.hour = 9;
-    place.start = yard;
+    place.start = yard.at(0, 1);
     place.goal = {.targets = 8};
 
     const Plot floor = yard.at(0, 11).block({32, 0.1f, 26}, concrete);
     for (const float side : {-1, 1}) {
-        crankshaft(floor.at(side * 6.4f, 3), side * 14);
+        crankshaft(floor.at(side * 6.4f, 6), side * 14);
         railings(floor.at(side * 1, -5), floor.at(side * 9, -5));
         streetlight(floor.at(side * 13.5f, 3).turned(side < 0 ? 0 : 180));
         floor.at(side * 12, -1).turned(side * 20).put(pallet).put(side < 0 ? waterTank : crate);
@@ -129,16 +129,16 @@ void twoCrankshafts(Blueprint& place) {
     emptyHangar(yard.at(0, 36.1f));
 }
 
-/// Twelve flights wind up to a temple. There is a star on each landing, and the last can only be seen from inside.
+/// Ten flights wind up to a temple. There is a star on each landing, and the last can only be seen from inside.
 void stairwayToHeaven(Blueprint& place) {
-    constexpr int flights = 12;
+    constexpr int flights = 10;
     const Plot meadow = place.site("Plain").at(20, -50).turned(60);
     place.hour = 16.6f;
-    place.start = meadow;
+    place.start = meadow.at(0, -8);
     place.goal = {.targets = flights};
 
     const Plot foot = meadow.at(-1.5f, 9).turned(-38);
-    const std::vector<Plot> landings = skyStairs(foot, flights, 13);
+    const std::vector<Plot> landings = skyStairs(foot, flights, 15);
     place.walkthrough.walk(foot.at(0, -1));
     for (const Plot& landing : landings) {
         if (&landing == &landings.back()) break;
@@ -147,7 +147,7 @@ void stairwayToHeaven(Blueprint& place) {
         place.walkthrough.walk(landing.at(0, -0.8f)).walk(landing.at(0, 0.6f)).shootAllInSight();
     }
 
-    const Plot summit = landings.back().turned(-13).at(0, 8.2f);
+    const Plot summit = landings.back().turned(-15).at(0, 8.2f);
     skyTerrace(summit, 12);
     for (const float side : {-1, 1})
         for (const Plot& spot : abreast(summit.at(side * 4.8f, 0).turned(90), 4, 3.2f)) column(spot, 5, 0.7f);
@@ -157,7 +157,7 @@ void stairwayToHeaven(Blueprint& place) {
     summit.at(0, 5, 1).hang(pendant);
     place.walkthrough.walk(landings.back()).walk(summit.at(0, -4));
 
-    path(meadow.at(0, -2), foot, 2.6f, marble);
+    path(meadow.at(0, -10), foot, 2.6f, marble);
     for (const float side : {-1, 1}) {
         column(foot.at(side * 2.4f, -0.3f), 3, 0.6f).put(shrub, {.scale = 0.5f});
         plant(foot, floweringBush, {{side * 3.2f, -3}, {side * 4.6f, 0}});

@@ -37,19 +37,23 @@ Plot fairground(const Plot& centre, Name paving) {
 void fourBottles(Blueprint& level) {
     const Plot square = fairground(level.site("Plain").at(0, 40), octagons);
     level.hour = 13.5f;
-    level.start = square.at(0, -12.5f);
+    level.start = square.at(0, -11.5f);
     level.goal = {.targets = 4, .shots = 12, .seconds = 60};
 
     bottleCarousel(square);
-    for (const Plot& board : abreast(square.at(0, -4.6f), 2, 4.6f)) panel(board, {1.1f, 3.1f, 0.1f}, blueFlowers);
-    fence(square.at(-4.8f, -6.5f), square.at(4.8f, -6.5f));
+    for (const float side : {-1, 1})
+        panel(square.at(side * 2.5f, -4.4f), {1, 2.9f, 0.1f}, blueMosaic)
+            .at(0, -1.2f, -0.07f)
+            .put(paperTarget, {.scale = 0.9f, .look = dartboard});
+    for (const float angle : {-40, -20, 0, 20, 40})
+        panel(square.bearing(angle, 7.5f).block({2.6f, 4, 0.2f}, whitewash), {2.6f, 0.5f, 0.3f}, goldMosaic);
 }
 
 /// Twelve targets on three decks, by floodlight.
 void threeDecks(Blueprint& level) {
     const Plot square = fairground(level.site("Plain").at(-20, -10).turned(-70), flagstones);
     level.hour = 18.5f;
-    level.start = square.at(0, -13.5f);
+    level.start = square.at(0, -14.5f);
     level.goal = {.targets = 12, .shots = 36, .seconds = 90};
 
     tieredCarousel(square);
@@ -67,7 +71,7 @@ void skyCarousel(const Plot& top) {
     const Plot hub = turntable(top, 7, 2.4f);
     for (int index = 0; const Plot& end : spokes(hub, 4, 7.5f, redMosaic, 1.8f)) {
         const Car& car = cars[index++];
-        display(spokes(turntable(end, -25), 4, 2.3f, car.colour), {car.gem}, 2.8f);
+        display(spokes(turntable(end, -25), 4, 2.3f, car.colour), {car.gem}, 2.3f);
     }
     const Plot spire = column(hub.up(0.54f), 6, 0.8f);
     for (const Plot& arm : circle(spire.up(-1.2f), 4, 1.4f)) timber(arm, {0.08f, 0.08f, 2.4f});
@@ -75,30 +79,30 @@ void skyCarousel(const Plot& top) {
     spire.put(goldStar, {.scale = 5});
 }
 
-/// The finale, thirty metres above the valley at sunset: seventeen jewels on five carousels, and a salute of balls.
+/// The finale, high above the valley at sunset: seventeen jewels on five carousels, and a salute of balls.
 void carouselInSky(Blueprint& level) {
-    const std::vector<Plot> landings = skyStairs(level.site("Plain").at(10, 10).turned(110), 7, -24);
-    const Plot terrace = landings.back();
-    level.hour = 17.35f;
+    constexpr float bend = -24;
+    const std::vector<Plot> landings = skyStairs(level.site("Plain").at(-20, 30).turned(290), 10, bend);
+    const Plot terrace = landings.back().turned(-bend);
+    level.hour = 17.3f;
     level.start = terrace.at(0, -0.6f);
     level.goal = {.targets = 25, .shots = 24, .seconds = 120};
 
-    const Plot rail = terrace.turned(24);
-    railings(rail.at(-2.1f, 2.1f), rail.at(2.1f, 2.1f));
-    for (const float side : {-1, 1}) railings(rail.at(side * 2.1f, -2.1f), rail.at(side * 2.1f, 2));
-    const Placed rifle = pillar(terrace.at(-0.7f, 1.1f), 0.8f, 0.8f, whitewash).put(battleRifle).loadedWith(90);
+    for (const float side : {-90, 0, 90}) gardenWall(terrace.bearing(side, 2), {3.5f, 0.6f}, sandstone);
+    for (const float side : {-1, 1}) pillar(terrace.at(side * 2, 2), 0.7f, 0.4f, sandstone);
+    const Placed rifle = pillar(terrace.at(-1, 1.2f), 0.95f, 0.7f, sandstone).put(battleRifle).loadedWith(90);
 
-    const Plot stage = terrace.at(0, -3.6f, 20);
+    const Plot stage = terrace.at(0, 0.2f, 21);
     skyTerrace(stage, 7);
     skyCarousel(stage);
     for (const float side : {-1, 1}) {
-        const Plot battery = stage.at(side * 14, 1, 5);
+        const Plot battery = stage.at(side * 14.5f, -0.5f, 2);
         skyTerrace(battery, 5);
         turret(battery.turned(side * -110), airCannon, 2.8f,
                {.balls = 9, .firstAfter = 11 + side * 3, .every = 12, .speeds = {10, 12}});
         banner(battery.at(side * 2, 2), redMosaic, 8);
-        skyTerrace(stage.at(side * 7, 2.5f, 17), 4);
-        banner(stage.at(side * 7, 2.5f, 17), blueMosaic, 8);
+        skyTerrace(stage.at(side * 9, -4, -4), 4);
+        paperOnPosts(stage.at(side * 9, -4, -4), rosette, 2);
     }
     fairground(stage.onGround(), octagons);
     level.walkthrough.use(rifle);

@@ -16,7 +16,7 @@ using namespace look;
 /// Three crammed shelves under an awning.
 void marketStand(const Plot& plot, Name colour, Keys low, Keys middle, Keys high) {
     awning(plot, {6, 3.5f, 3}, colour);
-    plot.at(0, 1.38f).fit(woodPanel, {5.6f, 4.2f, 0.08f});
+    plot.at(0, 1.36f).block({5.6f, 4.2f, 0.1f}, whitewash);
     display(abreast(shelf(plot.at(0, -1), 5.4f, 0.6f), 7, 0.75f), low, 1.35f);
     display(abreast(shelf(plot, 5.4f, 1.35f), 7, 0.75f), middle, 2.2f);
     display(abreast(shelf(plot.at(0, 1), 5.4f, 2.2f), 6, 0.85f), high, 2.6f);
@@ -54,16 +54,16 @@ void paperAndBottles(Blueprint& level) {
     const Plot line = level.site("Range").at(0, -8);
     level.hour = 8.3f;
     level.start = line;
-    level.goal = {.targets = 2, .score = 45, .shots = 14};
+    level.goal = {.targets = 2, .score = 60, .shots = 16};
 
-    awning(deck(line.at(0, 0.4f), {7, 4}).turned(180), {7, 2.5f, 4}, greenMosaic);
+    awning(deck(line.at(0, 0.4f), {7, 4}).turned(180), {7, 2.9f, 4}, greenMosaic);
     const Plot counter = shelf(line.at(0, 0.1f, 1.9f), 6.2f, 0.9f);
     counter.at(-1.3f, 0).put(thermos);
     counter.at(-1.05f, -0.08f).put(mug);
     counter.at(1.9f, 0).turned(8).put(ammoBox, {.scale = 0.7f});
 
     const Plot butts = line.at(0, 15);
-    wall(butts.at(0, 1.2f), {13, 3.4f}, oldBrick, {}, 0.5f);
+    wall(butts.at(0, 1.2f), {13, 3.4f}, ochrePlaster, {}, 0.5f);
     gableRoof(butts.at(0, 3.4f, 1.2f), {13.4f, 0.5f, 1.3f}, slates);
     const Name faces[] = {blackRings, redRings, greenRings};
     std::vector<Placed> sheets;
@@ -86,13 +86,13 @@ void paperAndBottles(Blueprint& level) {
 
 /// Ten pumpkins in and on two houses by the sea, against the clock.
 void twoHouses(Blueprint& level) {
-    const Plot lane = level.site("Bay").at(30, -25).turned(180);
+    const Plot lane = level.site("Bay").at(30, -45).turned(115);
     const Plot big = lane.at(-15, 26).turned(-60), small = lane.at(11, 19).turned(60);
-    level.hour = 15.6f;
+    level.hour = 16.2f;
     level.start = lane;
     level.goal = {.targets = 10, .shots = 24, .seconds = 180};
 
-    const Floors hall = manor(big, pinkBrick), home = cottage(small, whitewash);
+    const Floors hall = manor(big, pinkBrick), home = cottage(small, yellowBrick);
     for (const float x : {-8.5f, -5.f, 5.f, 8.5f})
         hall.upper.at(x, -6.7f).put(drawers, {.scale = 1.15f}).put(grinningPumpkin, {.scale = 1.7f});
     hall.ground.at(-2.2f, -1).put(stool).put(wickedPumpkin);
@@ -119,7 +119,7 @@ void twoHouses(Blueprint& level) {
     way.walk(big.at(0, -8.8f)).use(big.at(0, 1.2f, -7.4f)).walk(big.at(0, -5)).shootAllInSight().walk(big.at(0, -12));
     way.walk(small.at(-1, -4.9f)).use(small.at(-1, 1.2f, -3.4f)).walk(small.at(-1, -1)).shootAllInSight();
     way.walk(small.at(-0.1f, 1.6f)).walk(small.at(-0.1f, 2.9f)).walk(small.at(-4.9f, 2.7f)).walk(small.at(-4.5f, 1.2f));
-    way.shootAllInSight().walk(small.at(-0.8f, 0)).use(home.upper.at(0.5f, 1.2f, 0)).walk(small.at(2.5f, 0));
+    way.shootAllInSight().walk(small.at(-0.8f, 0)).use(home.upper.at(0.5f, 1.2f, 0)).walk(small.at(4, 0));
 }
 
 /// What is left of a temple's row of columns: some stand, and carry their beam; some are stumps.
@@ -132,7 +132,7 @@ void ruinedColonnade(const Plot& plot, int standing, int stumps) {
             continue;
         }
         panel(foot.block({1.1f, 0.35f, 1.1f}, limestone).turned(25), {0.6f, index % 2 ? 0.8f : 1.9f, 0.6f}, pearl);
-        plant(foot.at(0.9f, -0.7f), fern);
+        foot.at(0.2f, -1.1f).put(fern, {.scale = 0.7f});
     }
     const float span = gap * float(standing - 1);
     plot.at(0, height, span / 2).block({0.8f, 0.6f, span + 1.2f}, limestone);
@@ -140,25 +140,25 @@ void ruinedColonnade(const Plot& plot, int standing, int stumps) {
 
 /// A sunken temple. Whoever shoots the lowest ball first has to chase the others.
 void ballsOnColumn(Blueprint& level) {
-    const Plot shore = level.site("Lakeside").at(0, 17);
-    level.hour = 7.4f;
-    level.start = shore;
+    const Plot shore = level.shore(level.site("Lakeside")).at(0, 0.6f, -3);
+    level.hour = 9;
     level.goal = {.targets = 3, .shots = 5, .seconds = 60};
 
-    const Plot causeway = shore.at(0, -2.8f, 8).block({9, 2.8f, 14}, limestone).tiles({3, 14}, blueFlowers);
-    ruinedColonnade(shore.at(-3.7f, 7), 3, 0);
-    ruinedColonnade(shore.at(3.7f, 13.4f).turned(180), 2, 2);
-    gardenWall(causeway.at(0, 6.7f), {6, 0.8f}, limestone);
+    const Plot causeway = shore.at(0, -3.5f, 6).block({10, 3.5f, 18}, limestone).tiles({3, 18}, blueFlowers);
+    level.start = causeway.at(0, -6);
+    ruinedColonnade(shore.at(-4.2f, 7.6f), 3, 0);
+    ruinedColonnade(shore.at(4.2f, 14).turned(180), 2, 2);
+    gardenWall(causeway.at(0, 8.7f), {6, 0.8f}, limestone);
     for (const float side : {-1, 1}) {
         planter(shore.at(side * 2.5f, 4.5f).turned(90), {2.4f, 0.8f}, {floweringBush}, limestone);
-        plant(shore, willow, {{side * 12, 11}});
-        plant(shore, poplar, {{side * 8, 5}});
-        scatter(shore.at(side * 8, 15), {6, 5}, 7, {reed}, 1.6f);
+        plant(shore, willow, {{side * 13, -2}});
+        scatter(shore.at(side * 8, 6), {5, 5}, 7, {reed}, 1.6f);
     }
 
-    const Plot islet = shore.at(0, -4, 30).block({7, 3.8f, 7}, mossyStone).block({5, 0.4f, 5}, limestone);
+    const Plot islet = shore.at(0, -4.5f, 27).block({7, 4.3f, 7}, mossyStone).block({5, 0.4f, 5}, limestone);
     const std::vector<Placed> balls = ballColumn(islet, targetBall, 6.5f);
-    for (const Vec2 place : {Vec2{-9, 33}, {10, 28}, {14, 36}}) column(shore.at(place).onGround(), 4.5f, 0.8f);
+    for (const Vec2 place : {Vec2{-9, 33}, {10, 28}, {14, 36}})
+        column(shore.at(place).onGround().up(-0.2f), 6.5f, 0.8f);
     for (const Placed& ball : balls) level.walkthrough.shoot(ball);
 }
 
@@ -174,7 +174,7 @@ void ballsInLine(Blueprint& level) {
     const Plot court = monument.tiles({10, 10}, octagons);
     const Plot beam = column(court, height - 0.4f, 1.2f).block({7, 0.35f, 0.9f}, limestone);
     std::vector<Placed> balls;
-    for (const Plot& seat : abreast(beam, 3, 2.9f)) balls.push_back(seat.put(targetBall, {.scale = 1.5f}));
+    for (const Plot& seat : abreast(beam, 3, 2.9f)) balls.push_back(seat.put(targetBall, {.scale = 1.9f}));
 
     const Plot belvedere = monument.at(15, 0), foot = belvedere.at(0, -12);
     const Plot lookout = belvedere.block({4, height - 1.2f, 4}, pinkBrick);
@@ -189,32 +189,34 @@ void ballsInLine(Blueprint& level) {
     for (const Plot& corner : circle(court.turned(45), 4, 5.2f)) planter(corner, {2.4f, 1}, {floweringBush});
     row(park.at(-2.6f, 4), park.at(-2.6f, 14), 5, {roundBush}, 0.6f);
     row(park.at(2.6f, 11), park.at(8.6f, 11), 4, {berryBush}, 0.7f);
-    row(monument.at(-16, 9), monument.at(22, 9), 8, {poplar, crimsonMaple});
+    row(monument.at(-9, 12), monument.at(9, 12), 4, {crimsonMaple, orangeMaple});
+    plant(monument, poplar, {{-14, 8}, {-18, 10}, {14, 10}, {19, 9}});
     bench(park.at(-5, 9).turned(-70));
     plant(park, linden, {{-14, 15}});
 
     level.walkthrough.walk(park.at(0, 7.8f)).walk(foot.at(0, -1.2f)).walk(lookout.at(0, 0.2f)).shoot(balls[1]);
 }
 
-/// A funnel on stilts with a pane for a floor, on which a ball waits out of sight. Returns the pane.
-Placed hopper(const Plot& plot, float height, Name colour) {
-    constexpr float width = 2.2f;
+/// A shaft on stilts, in which a ball waits out of sight on a pane. Returns the part of the pane that sticks out.
+Plot hopper(const Plot& plot, float height, Name colour) {
+    constexpr float width = 2.2f, skirt = 1, tongue = 1.7f;
     for (const Plot& leg : circle(plot.turned(45), 4, 1.75f)) leg.turned(45).fit(steelPost, {0.3f, height + 1, 0.3f});
     const Plot mouth = plot.up(height);
-    for (const Plot& side : circle(mouth, 4, width / 2)) panel(side, {width - 0.1f, 2, 0.1f}, colour);
-    gableRoof(mouth.up(2), {2.7f, 0.8f, 2.7f}, slates);
-    const Placed floor = mouth.fit(levelPane, {width - 0.1f, 0.02f, width - 0.1f}, {.look = blueGlass});
-    floor.at(0, 0.55f).put(rubberBall, {.scale = 1.5f, .look = red});
+    for (const Plot& side : circle(mouth, 4, width / 2)) panel(side, {width - 0.1f, 2.2f, 0.1f}, colour);
+    gableRoof(mouth.up(2.2f), {2.7f, 0.8f, 2.7f}, slates);
+    const Placed floor =
+        mouth.at(0, skirt, -tongue / 2).fit(levelPane, {1.8f, 0.3f, width + tongue - 0.2f}, {.look = stainedGlass});
+    floor.at(0, tongue / 2).put(rubberBall, {.scale = 1.5f, .look = red});
     plot.fit(spottedSlab, {2.1f, 0.1f, 2.1f});
-    return floor;
+    return floor.at(0, -width / 2);
 }
 
-/// A ball works: break each hopper's glass floor, and catch the ball that drops at the top of a bounce.
+/// A ball works: break the pane that sticks out of each hopper, and catch the ball that drops at the top of a bounce.
 void rubberBalls(Blueprint& level) {
     const Plot yard = level.site("Plain").at(60, -20).turned(20);
     level.hour = 11.5f;
     level.start = yard;
-    level.goal = {.targets = 3, .shots = 12, .seconds = 40};
+    level.goal = {.targets = 3, .shots = 14, .seconds = 45};
 
     const Plot floor = yard.at(0, 12).block({26, 0.1f, 22}, concrete);
     const Plot works = floor.at(0, 15).up(-0.1f);
@@ -234,7 +236,7 @@ void rubberBalls(Blueprint& level) {
         float height;
         Name colour;
     };
-    for (const Drop drop : {Drop{{-6, 2}, 5, greenMosaic}, {{0, 4}, 7, redMosaic}, {{6, 2}, 6, blueMosaic}})
+    for (const Drop drop : {Drop{{-5.5f, 3}, 4, greenMosaic}, {{0, 4}, 5.2f, redMosaic}, {{5.5f, 3}, 4, blueMosaic}})
         level.walkthrough.shoot(hopper(floor.at(drop.place), drop.height, drop.colour));
 }
 

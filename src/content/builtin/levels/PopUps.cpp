@@ -12,17 +12,17 @@ namespace {
 using namespace thing;
 using namespace look;
 
-void vegetableBed(const Plot& plot, Key crop) {
-    const Plot soil = timber(plot, {1.3f, 0.18f, 7});
-    for (const Plot& spot : abreast(soil.turned(90), 6, 1.15f)) spot.put(crop, {.scale = 0.9f});
+void vegetableBed(const Plot& plot, Key crop, float scale) {
+    const Plot soil = plot.block({1.3f, 0.15f, 7}, brownBrick);
+    for (const Plot& spot : abreast(soil.turned(90), 6, 1.15f)) spot.put(crop, {.scale = scale});
 }
 
 /// Two targets take turns behind the walls of a kitchen garden.
 void kitchenGarden(Blueprint& level) {
     const Plot gate = level.site("Meadow").at(10, -12).turned(-15);
-    level.hour = 7.3f;
-    level.start = gate;
-    level.goal = {.score = 60, .shots = 20, .seconds = 60};
+    level.hour = 8.6f;
+    level.start = gate.at(0, 1.5f);
+    level.goal = {.score = 120, .shots = 32, .seconds = 75};
 
     path(gate.at(0, -2), gate.at(0, 17.5f));
     for (const float side : {-1, 1}) {
@@ -30,8 +30,8 @@ void kitchenGarden(Blueprint& level) {
         gardenWall(gate.at(side * 4.6f, 13), {7, 1.15f}, warmRubble);
         popUp(gate.at(side * 3.6f, 13.8f).block({1.8f, 0.6f, 1.1f}, warmRubble), side < 0 ? redRings : greenRings, 1.8f,
               {.firstAfter = 4.5f + side * 2.5f, .up = 4, .down = 5.5f});
-        vegetableBed(gate.at(side * 2.2f, 8), side < 0 ? burdock : seedling);
-        vegetableBed(gate.at(side * 4.6f, 8), side < 0 ? seedling : burdock);
+        vegetableBed(gate.at(side * 2.2f, 8), seedling, 1.5f);
+        vegetableBed(gate.at(side * 4.6f, 8), thistle, 1);
         plant(gate, appleTree, {{side * 9.5f, 11}, {side * 9, 18}, {side * 14, 15}}, 1.15f);
     }
     const Plot barn = gate.at(0, 22);
@@ -65,7 +65,7 @@ void shopFront(const Plot& street, const Shop& shop) {
 
     const Plot stand = timber((isUpstairs ? upper : plot).at(0, -1.3f), {1.6f, 0.2f, 0.8f});
     popUp(stand, silhouette, 1.7f, {.firstAfter = shop.firstAfter, .up = 3, .down = 11.5f});
-    stand.at(0, 2.5f, -0.2f).hang(cagedBulb, {.scale = 0.4f});
+    stand.at(0, -0.2f, 2.4f).block({4.4f, size.y, 0.1f}, slate);
 }
 
 /// Five figures show in turn at the windows of a street, between lamps that are better not hit.
@@ -76,9 +76,9 @@ void highStreet(Blueprint& level) {
         {10, redBrick, blueMosaic, 3.2f, 14},
     };
     const Plot square = level.site("Meadow").at(-14, 0).turned(90);
-    level.hour = 17.2f;
+    level.hour = 18.25f;
     level.start = square;
-    level.goal = {.score = 85, .shots = 24, .seconds = 65, .ticket = 10};
+    level.goal = {.score = 160, .shots = 40, .seconds = 80};
 
     const Plot cobbled = square.at(0, 6).tiles({28, 16}, gravel);
     const Plot pavement = square.at(0, 17.5f).block({28, 0.15f, 7}, limestone);
@@ -106,14 +106,14 @@ void trilithon(const Plot& plot, float scale, const Rhythm& rhythm) {
 void stoneGates(Blueprint& level) {
     const Plot moor = level.site("Moor").at(-35, 0).turned(80);
     level.hour = 15;
-    level.goal = {.score = 100, .shots = 8, .seconds = 80, .ticket = 20};
+    level.goal = {.score = 160, .shots = 8, .seconds = 90, .ticket = 20};
 
     const Plot hide = deck(moor.block({5, 2.4f, 5}, fieldstone), {5.4f, 5.4f});
     stairs(moor.at(0, -7.7f), {1.6f, 2.5f, 5}, fieldstone);
     level.start = hide;
     fence(hide.at(-2.6f, 2.6f), hide.at(2.6f, 2.6f));
     for (const float side : {-1, 1}) fence(hide.at(side * 2.6f, -2.6f), hide.at(side * 2.6f, 2.45f));
-    const Placed rifle = hide.at(-0.7f, 1.7f).put(table).put(marksmanRifle).loadedWith(30);
+    const Placed rifle = hide.at(-0.7f, 1.7f).put(crate).put(marksmanRifle).loadedWith(40);
 
     constexpr Vec2 gates[] = {{-17, 32}, {13, 46}, {-5, 62}, {4, 84}};  // bearing and distance
     for (float delay = 5; const Vec2 gate : gates) {

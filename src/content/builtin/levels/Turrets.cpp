@@ -1,5 +1,6 @@
 // Levels of thrown targets. The balls are large and fly along the line of sight, where they seem slow; one that
-// has landed can still be shot for some seconds.
+// has landed can still be shot for some seconds. Such near, large targets score little: paper, where there is some,
+// turns spare rounds into points.
 
 #include "content/builtin/Recipes.h"
 #include "content/builtin/kit/Machines.h"
@@ -46,6 +47,7 @@ void castleGate(Blueprint& level) {
         plant(bailey, boulder, {{side * 4.5f, 6.5f}}, 0.6f);
         plant(bailey, fern, {{side * 3.4f, 5.6f}, {side * 5.6f, 6.8f}});
     }
+    for (const float side : {-1, 1}) paperOnPosts(gate.at(side * 6.7f, -3), rosette, 1.5f);
     stall(bailey.at(-11.5f, 15).turned(-50), goldMosaic).put(slattedCrate);
     bailey.at(10.5f, 16).turned(20).put(crate).turned(25).put(slattedCrate);
     bailey.at(11.8f, 14.5f).turned(60).put(boards);
@@ -71,7 +73,7 @@ void lakeTrap(Blueprint& level) {
     }
     jetty.at(-0.8f, 1.5f).turned(10).put(slattedCrate).put(thermos);
     jetty.at(0.6f, 5).turned(160).put(foldingChair);
-    bunting(bank.at(-7, 26).onGround(), bank.at(7, 26).onGround(), 3.5f);
+
     plant(bank, birch, {{-10, 27}, {10, 26}, {-12, 23}});
 }
 
@@ -93,6 +95,7 @@ Plot galleon(const Plot& plot) {
     const Plot planks = deck(timber(keel, {length, draught + freeboard, beam}), {length, beam});
     keel.at(length / 2, 0).turned(45).fit(crate, {beam * 0.7f, draught + freeboard + 0.8f, beam * 0.7f});
     planks.at(length / 2 + 4, 0.4f, 0).fit(woodenBeam, {6, 0.25f, 0.25f}, {.tilt = {0, 0, 22}});
+    plot.up(-0.3f).block({length + 0.1f, 0.7f, beam + 0.1f}, brownBrick);
     panel(plot.up(0.9f), {length + 0.1f, 0.7f, beam + 0.1f}, redMosaic);
     for (const Plot& port : abreast(plot.up(1.02f), 7, 2.6f)) port.block({0.6f, 0.46f, beam + 0.16f}, slate);
 
@@ -107,9 +110,9 @@ Plot galleon(const Plot& plot) {
 
 /// A galleon bombards the beach with three cannons. A carbine lies ready.
 void galleonRaid(Blueprint& level) {
-    const Plot waterline = level.shore(level.site("Bay").turned(180));
+    const Plot waterline = level.shore(level.place(840, 830).turned(105));
     const Plot beach = waterline.at(0, -9).onGround();
-    level.hour = 7.2f;
+    level.hour = 16.3f;
     level.start = beach;
     level.goal = {.targets = 15, .shots = 24};
 
@@ -169,11 +172,11 @@ void cascade(Blueprint& level) {
     constexpr int terraces = 5;
     constexpr float rise = 0.9f, depth = 3, width = 18;
     const Plot garden = level.site("Meadow").at(-12, -15);
-    level.hour = 18.35f;
+    level.hour = 18.2f;
     level.start = garden;
     level.goal = {.targets = 13, .shots = 56};
 
-    garden.at(0, 3.5f).tiles({width, 11}, chequers);
+    garden.at(0, 3.5f).tiles({width, 11}, octagons);
     Plot top = garden;
     for (int step = 0; step < terraces; ++step) {
         top = garden.at(0, 9 + depth * (float(step) + 0.5f)).block({width, rise * float(step + 1), depth}, sandstone);
@@ -199,7 +202,7 @@ void cascade(Blueprint& level) {
     }
 }
 
-/// The player stands in the ring of an arena, and four cannons fire from the stands.
+/// The player stands in the ring of an arena, and three cannons fire from the stands.
 void arena(Blueprint& level) {
     constexpr int sides = 12;
     constexpr float radius = 17, sideLength = 9.1f;
@@ -223,7 +226,9 @@ void arena(Blueprint& level) {
         const Plot tower = ring.bearing(angle, radius + 1).block({3.4f, 4.4f, 3.6f}, limestone);
         turret(tower.turned(180), airCannon, 2,
                {.balls = 12, .firstAfter = delay, .every = 5.7f, .speeds = {6.5f, 10}});
-        panel(tower.at(0, -3, -1.82f), {1.6f, 2.8f, 0.04f}, redMosaic);
+        panel(tower.at(0, -3, -1.82f), {2, 2.8f, 0.04f}, redMosaic)
+            .at(0, -2, -0.04f)
+            .put(paperTarget, {.scale = 1.4f, .look = rosette});
         delay += 1.9f;
     }
     for (const float angle : {-90, -60, 60, 90, -120, 120, 180, 150, -150})

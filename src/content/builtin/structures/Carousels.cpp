@@ -37,7 +37,7 @@ std::vector<Plot> spokes(const Plot& hub, int count, float radius, Name colour, 
 void bottleCarousel(const Plot& plot) {
     hoop(plot, 4, {0.45f, 0.15f}, redMosaic, 16);
     const Plot hub = turntable(plot, 22);
-    display(spokes(hub, 4, 3.1f, redMosaic), {wineBottle, waterBottle, oilBottle, beerBottle}, 4.2f);
+    display(spokes(hub, 4, 3.1f, redMosaic), {wineBottle, waterBottle, oilBottle, beerBottle}, 3.8f);
     crown(hub.up(0.24f), 2.5f, 3.9f, redMosaic);
 }
 
@@ -68,7 +68,7 @@ void crankshaft(const Plot& plot, float degreesPerSecond) {
     float reach = 2.6f;
     for (const Key load : {canister, platedCanister, powerCube}) {
         const Plot hub = turntable(pin, degreesPerSecond, 0.8f);
-        const Plot web = hub.fit(girder, {2 * reach + 0.8f, 0.4f, 0.5f});
+        const Plot web = panel(hub, {2 * reach + 0.9f, 0.3f, 0.9f}, blueMosaic);
         web.at(-reach, 0).fit(crossedSlab, {0.9f, 0.06f, 0.9f}).put(load);
         pin = web.at(reach, 0).fit(stripedSlab, {0.9f, 0.06f, 0.9f}).fit(ironColumn, {0.4f, 0.8f, 0.4f}).turned(120);
         degreesPerSecond *= -1.6f;
