@@ -185,6 +185,7 @@ void MoBlur::rework(const RenderTargetPtr& source, const RenderTargetPtr& destin
     inputs().set("u_JitterStrength", jitterStrength);
     inputs().set("u_VelocityScale", Vec2(velocityScale, -velocityScale));
     inputs().set("u_CenterVelocityThreshold", centerVelocityThreshold);
+    material->setKeyword("DIAGNOSIS", debugRenderMode != DebugRenderMode::None);
     drawPass(reconstructionPass(), source, destination);
 }
 

@@ -3,6 +3,7 @@
 #include "content/kit/Canvas.h"
 #include "content/kit/Noise.h"
 #include "content/showcase/plaza/Surfaces.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "showcase/effects/AutoFocus.h"
@@ -39,7 +40,7 @@ SceneObject& addMirror(SceneObject& floor) {
     MeshRenderer::addTo(mirror, Mesh::box({2 * halfWidth, 0.01f, 2 * halfWidth}), {}).castsShadows = false;
     mirror.add<PlaneReflection>([&](PlaneReflection& reflection) {
         reflection.explicitMaterials = {stone};
-        reflection.reflectionMapSize = PlaneReflection::Dimension::x512;
+        if (!Graphics::isAvailable() || Graphics::isSoftware()) reflection.SetDownscale(1);
         reflection.farPlaneDistance = 90;
         reflection.clearColor = colors::clear;  // the sky comes from the stone's own sheen
         reflection.useDepth = true;
@@ -50,7 +51,7 @@ SceneObject& addMirror(SceneObject& floor) {
 void tuneMotionBlur(MoBlur& blur) {
     blur.dynamicRigidLayerMask = blur.dynamicSkinnedLayerMask = maskOf(moverLayer);
     blur.dynamicCullingDistance = 2 * halfWidth;
-    blur.velocityScale = 2.5f;
+    blur.velocityScale = 2;
     blur.setEnabled(false);
 }
 
@@ -67,10 +68,10 @@ void tuneDepthOfField(FilmicDepthOfField& lens) {
 
 void tuneBloom(FilmicBloom& bloom) {
     bloom.Threshold = 1.15f;  // above sunlit stone
-    bloom.Intensity = 1;
-    bloom.KernelSize = 40;
-    bloom.SpreadAmount = 0.9f;
-    bloom.SpreadKernelScale = 6;
+    bloom.Intensity = 1.2f;
+    bloom.KernelSize = 55;
+    bloom.SpreadAmount = 1.5f;
+    bloom.SpreadKernelScale = 4.5f;
     bloom.DirtTexture =
         kit::drawnTexture({512, 288}, colors::black, drawLensDirt, {.repeats = false, .hasMips = false});
     bloom.Dirtiness = 0.8f;

@@ -5,6 +5,9 @@
 flat varying vec4 vFirst;   // two offsets of a blur step, or the narrow halo's colour
 flat varying vec3 vSecond;  // the wide halo's colour
 flat varying float vThird;  // the threshold, or the dirt's strength
+flat varying vec2 vHaloSize;
+
+uniform sampler2D _BlurBloom, _SpreadBloom, _DirtTex;
 
 #ifdef VERTEX
 
@@ -21,6 +24,7 @@ void handOn() {
 #endif
     vSecond = _Param1.rgb;
     vThird = _Param2;
+    vHaloSize = vec2(textureSize(_BlurBloom, 0));
 }
 
 #elif PASS <= 1
@@ -42,11 +46,19 @@ void main() {
 
 #else
 
-uniform sampler2D _BlurBloom, _SpreadBloom, _DirtTex;
+vec3 wideHalo() {
+#ifdef SOFTWARE
+    // One of the four nearest texels, taken in turns: much cheaper than their blend, and as good in so soft a light.
+    vec2 shift = fract(dither() * vec2(1.0, 7.0)) - 0.5;
+    return texelFetch(_SpreadBloom, ivec2(min(vUv * vHaloSize + shift, vHaloSize - 0.5)), 0).rgb;
+#else
+    return at(_SpreadBloom, vUv).rgb;
+#endif
+}
 
 void main() {
     vec3 color = here(_MainTex).rgb, energy = color * color;
-    vec3 glow = at(_BlurBloom, vUv).rgb * vFirst.rgb + at(_SpreadBloom, vUv).rgb * vSecond;
+    vec3 glow = at(_BlurBloom, vUv).rgb * vFirst.rgb + wideHalo() * vSecond;
 #if PASS >= 5
     glow *= 1.0 + at(_DirtTex, vUv).rgb * (0.05 * vThird);
 #endif

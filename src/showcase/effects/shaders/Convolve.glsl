@@ -11,7 +11,8 @@ uniform float _SampleMip, _CosPower, _DepthScale, _DepthExponent;
 
 void handOn() {
     vTexel = _MainTex_TexelSize.xy * exp2(_SampleMip) * (PASS == 0 ? vec2(1.0, 0.0) : vec2(0.0, 1.0));
-    vShape = vec4(_SampleMip, exp(-1.5 * _CosPower), _DepthScale, _DepthExponent);
+    float tightness = PASS == 0 ? 1.5 : 0.3;  // seen at a slant, a floor draws reflections out towards the eye
+    vShape = vec4(_SampleMip, exp(-tightness * _CosPower), _DepthScale, _DepthExponent);
 }
 
 #else
@@ -38,7 +39,7 @@ void main() {
     texel *= 0.5 + 1.5 * pow(saturate(at(_MirrorDepth, vUv).r * vShape.z) + 1e-4, vShape.w);
 #endif
     fragColor = pairAt(0.75 * texel);
-#if !(defined(CP0) && defined(PLANE_REFLECTION_CHEAPER))
+#if !(defined(CP0) && defined(PLANE_REFLECTION_CHEAPER) && PASS == 0)
     fragColor = (fragColor + vShape.y * pairAt(2.25 * texel)) / (1.0 + vShape.y);
 #endif
 }

@@ -25,7 +25,7 @@ void handOn() {
 uniform sampler2D u_VelocityTexture, u_TileMaxTexture, u_NeighbourMaxTexture;
 
 const float mostPairs = PASS == 0 ? 8.0 : PASS == 1 ? 12.0 : PASS == 2 ? 17.0 : 25.0;
-const int blurred = 0, passThrough = 1, velocityView = 2, tileMaxView = 3, neighbourMaxView = 4;
+const int passThrough = 1, velocityView = 2, tileMaxView = 3, neighbourMaxView = 4;
 
 vec2 sweepOf(vec2 velocity) {
     vec2 sweep = velocity * vToSweep;
@@ -65,12 +65,14 @@ vec3 smeared(vec3 color, vec3 motion, vec2 fastest) {
 void main() {
     vec3 color = here(_MainTex).rgb, motion = here(u_VelocityTexture).xyz;
     vec2 jitter = (vec2(dither(), fract(7.0 * dither())) - 0.5) * (4.0 * vLimits.z);  // hides the tiles' borders
-    vec2 fastest = sweepInTile(u_NeighbourMaxTexture, vView == neighbourMaxView ? vec2(0.0) : jitter);
+#ifdef DIAGNOSIS
     vec2 shown = vView == velocityView  ? sweepOf(motion.xy)
                  : vView == tileMaxView ? sweepInTile(u_TileMaxTexture, vec2(0.0))
-                                        : fastest;
-    vec3 diagnosis = vView == passThrough ? color : vec3(0.5 + 0.5 * shown / vLimits.y, 0.5);
-    fragColor = vec4(vView == blurred ? smeared(color, motion, fastest) : diagnosis, 1.0);
+                                        : sweepInTile(u_NeighbourMaxTexture, jitter * float(vView != neighbourMaxView));
+    fragColor = vec4(vView == passThrough ? color : vec3(0.5 + 0.5 * shown / vLimits.y, 0.5), 1.0);
+#else
+    fragColor = vec4(smeared(color, motion, sweepInTile(u_NeighbourMaxTexture, jitter)), 1.0);
+#endif
 }
 
 #endif

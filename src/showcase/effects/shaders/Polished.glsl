@@ -25,7 +25,7 @@ uniform sampler2D _PlaneReflection;
 
 float reflectance() {
     float grazing = 1.0 - abs(dot(normalize(vNormal), normalize(vPlace)));
-    return vFinish.x * vFinish.x * (0.1 + 0.6 * grazing * grazing * grazing);
+    return vFinish.x * vFinish.x * (0.2 + 0.75 * grazing * grazing * grazing);
 }
 
 void main() {
