@@ -22,6 +22,8 @@ std::unique_ptr<Blueprint> blueprintOf(const QdFile& file);
 
 Recipes templates();
 Recipes firstSteps();
+Recipes excursions();
+Recipes steadyHands();
 Recipes marksmanship();
 Recipes turretLevels();
 Recipes popUpLevels();

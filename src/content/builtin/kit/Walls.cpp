@@ -55,6 +55,20 @@ void gableRoof(const Plot& plot, Vec3 size, look::Name look) {
         plot.turned(side).at(0, -size.z / 4).fit(thing::roofSlope, {size.x, size.y, size.z / 2}, {.look = look});
 }
 
+void pitchedRoof(const Plot& eaves, Vec3 size, look::Name masonry, look::Name roofing) {
+    constexpr float thickness = 0.2f;
+    const float halfSpan = size.z / 2, overhang = 0.25f + 0.03f * size.z;
+    const float pitch = std::atan2(size.y, halfSpan), reach = halfSpan + overhang;
+    for (const float side : {0, 180}) {
+        const Plot half = eaves.turned(side);
+        half.at(0, -halfSpan / 2).turned(90).fit(thing::wedge, {halfSpan, size.y, size.x}, {.look = masonry});
+        half.at(0, -overhang * std::tan(pitch), -reach / 2)
+            .fit(thing::roofSlope, {size.x + 2 * overhang, thickness, reach / std::cos(pitch)},
+                 {.look = roofing, .tilt = {-degrees(pitch), 0, 0}});
+    }
+    eaves.up(size.y - 0.04f).fit(thing::woodenBeam, {size.x + 2 * overhang + 0.1f, thickness + 0.04f, 0.26f});
+}
+
 Plot stairs(const Plot& plot, Vec3 size, look::Name look) {
     constexpr float highestStep = 0.22f;
     const int count = int(std::ceil(size.y / highestStep));

@@ -40,6 +40,8 @@ Plot room(const Plot& plot, Vec3 size, look::Name look, const Sides& sides = {})
 
 /// Two slopes whose ridge runs along x; `size.y` is its rise.
 void gableRoof(const Plot& plot, Vec3 size, look::Name look = look::clayTiles);
+/// The same for a building of that size: gables of its masonry, under slopes that overhang it.
+void pitchedRoof(const Plot& eaves, Vec3 size, look::Name masonry, look::Name roofing = look::clayTiles);
 /// Solid steps that rise ahead from the plot, over `size.z`. Returns the middle of the last one's far edge.
 Plot stairs(const Plot& plot, Vec3 size, look::Name look);
 /// A shaft with a base and a cap. Returns its top.

@@ -110,7 +110,7 @@ Floors cottage(const Plot& plot, look::Name look) {
     const Plot upper = ceiling(top, {11, 7}, {-4.2f, 2.15f, 3.9f, 1.1f});
     const Sides above{.front = {window(-1.2f), window(1.4f)}, .right = {door(0, bracedDoor)}};
     const Plot eaves = room(upper.at(-2.4375f, 0), {6.125f, 2.6f, 7}, look, above);
-    gableRoof(eaves.turned(90), {7.8f, 2, 7});
+    pitchedRoof(eaves.turned(90), {7, 2, 6.125f}, look);
     eaves.at(-1.6f, 1.5f).block({0.6f, 2.4f, 0.6f}, look::brownBrick);
     for (const float side : {-1, 1}) gardenWall(upper.at(3.0625f, side * 3.3f), {4.875f, 0.9f}, look);
     gardenWall(upper.at(5.3f, 0).turned(90), {6.17f, 0.9f}, look);
@@ -128,7 +128,7 @@ Floors manor(const Plot& plot, look::Name look) {
     portico(plot.at(0, -7.5f));
 
     const Plot eaves = manorStorey(upper, look, door(0, bracedDoor));
-    gableRoof(eaves, {23, 3.6f, 16.2f}, look::slates);
+    pitchedRoof(eaves, {22, 3.6f, 15}, look, look::slates);
     for (const float side : {-1, 1}) eaves.at(side * 7, 0.5f, 0).block({1.4f, 4.2f, 0.8f}, look::brownBrick);
 
     const Floors floors{ground, upper};

@@ -59,7 +59,7 @@ Plot lampStand(const Plot& plot, look::Name look) {
 Plot booth(const Plot& plot, const Opening& front, look::Name look, look::Name roof) {
     constexpr float inside = boothSide - 2 * wallThickness;
     const Plot eaves = room(plot, {boothSide, 2.75f, boothSide}, look, {.front = {front}});
-    gableRoof(eaves.turned(90), {boothSide + 0.5f, 1.1f, boothSide + 0.6f}, roof);
+    pitchedRoof(eaves.turned(90), {boothSide, 1, boothSide}, look, roof);
     eaves.hang(cagedBulb, {.scale = 0.7f});
     return shelf(plot.tiles(Vec2{inside}, look::terracotta).at(0, 0.85f), inside - 0.2f, 1.15f);
 }
