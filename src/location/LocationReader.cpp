@@ -126,6 +126,17 @@ void restorePlayer(QdCurPlaeyr& player) {
     player.curScope = Store::GetInt(key::score, 0);
 }
 
+/// A group is held and placed by its origin, so that goes under the middle of its members, wherever they were built.
+void centreOnMembers(Transform& group) {
+    Bounds members;
+    for (const Transform* member : group.children())
+        if (const auto bounds = member->object().get<QdItem>()->getBounds()) members.include(*bounds);
+    if (members.isEmpty()) return;
+    const Vec3 foot{members.center().x, members.min.y, members.center().z};
+    for (Transform* member : group.children()) member->move(-foot);
+    group.setPosition(foot);
+}
+
 }  // namespace
 
 int QdTerrainIO::LoadTerrain(const QdFile* file) {
@@ -160,6 +171,7 @@ SceneObject* QdTerrainIO::LoadTemplate(QdFile& file) {
     SceneObject& group = SceneObject::create(file.name);
     group.add<QdItem>().isTemplate = true;
     LoadAllItems("", &group);
+    centreOnMembers(group.transform());
     lastLoadTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime).count();
     return &group;
 }

@@ -20,6 +20,7 @@ protected:
     void startWithAllUnlocked() {
         Settings::setInt("GameLevel", levelCount);
         Settings::setInt("currencySum", 10'000);
+        Settings::setInt("isDontAskRateAgain", 1);
         start();
     }
 

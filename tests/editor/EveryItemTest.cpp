@@ -1,8 +1,12 @@
+#include "content/builtin/Recipes.h"
 #include "content/objects/Catalogue.h"
+#include "core/QdLocale.h"
 #include "editor/Workshop.h"
+#include "engine/host/Log.h"
 #include "engine/host/Settings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "location/QdFiles.h"
 
 namespace taltrove {
 namespace {
@@ -57,6 +61,27 @@ TEST_F(EveryItem, RestsOnTheGroundAndIsKeptByTheFile) {
     saveAs("Everything");
     reopen();
     EXPECT_THAT(describe(placed()), testing::UnorderedElementsAreArray(built));
+}
+
+TEST_F(EveryItem, BuiltInTemplatesArePlacedWholeAndStandOnTheGround) {
+    Settings::setInt("isAutoRepeatSetTemplate", 0);
+    startBuilding("Terrain_m3");
+    for (const auto& file : QdFiles::getFileList(QdFilesType::Template)) {
+        SCOPED_TRACE(file->name);
+        pick("Templates\nDeveloper", QdLocale::getFilesLocaleName(file->FileName));
+        ASSERT_TRUE(QdEditorGUI::heldItem());
+        const Vec3 spot = ground(0, 20);
+        clickOn(spot);
+
+        const std::vector<QdItem*> parts = placed();
+        EXPECT_EQ(parts.size(), builtin::blueprintOf(*file)->pieces.size());
+        Bounds seen;
+        for (const QdItem* part : parts) seen.include(part->object().getBelow<Renderer>()->bounds());
+        EXPECT_NEAR(seen.min.y, spot.y, 0.02f);
+        EXPECT_LT(distance(seen.closestPoint(spot), spot), 1);
+        for (const QdItem* part : parts) part->object().destroy();
+    }
+    EXPECT_EQ(Log::warningCount(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Thin wall panels, all 2 m wide and 3 m high.
 
 #include "content/objects/Families.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace taltrove::content {
 namespace {
@@ -103,10 +105,15 @@ constexpr Prop panels[] = {
     {"WoodWallWindow", [] { return openWoodWall(1, 2); }, Substance::Wood, Collision::Exact},
 };
 
+void makeWall(SceneObject& root, Substance substance) {
+    makeSolidAndSnapping(root, substance);
+    root.get<MeshRenderer>()->mesh()->keepsDetail = true;  // a coarser form would leave gaps between panels
+}
+
 }  // namespace
 
 void definePanels() {
-    addBuildingElements("Qd_WallPanelCol", panels);
+    addTable(Qd_CategoryType::Material, "Qd_WallPanelCol", panels, makeWall);
 }
 
 }  // namespace taltrove::content

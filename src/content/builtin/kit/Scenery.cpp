@@ -60,8 +60,9 @@ void row(const Plot& from, const Plot& to, int count, Keys kinds, float scale) {
 }
 
 void path(const Plot& from, const Plot& to, float width, look::Name look) {
-    const float length = distance(from.position(), to.position());
-    from.headingFor(to).at(0, length / 2).tiles({width, length}, look);
+    const Stretch line{from, to, 40};
+    for (int part = 0; part < line.parts; ++part)
+        line.after(float(part) + 0.5f).turned(90).tiles({width, line.partLength()}, look);
 }
 
 void fence(const Plot& from, const Plot& to) {

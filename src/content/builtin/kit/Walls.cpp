@@ -62,7 +62,7 @@ void pitchedRoof(const Plot& eaves, Vec3 size, look::Name masonry, look::Name ro
     for (const float side : {0, 180}) {
         const Plot half = eaves.turned(side);
         half.at(0, -halfSpan / 2).turned(90).fit(thing::wedge, {halfSpan, size.y, size.x}, {.look = masonry});
-        half.at(0, -overhang * std::tan(pitch), -reach / 2)
+        half.at(0, -overhang * std::tan(pitch), -(reach + thickness * std::sin(pitch)) / 2)
             .fit(thing::roofSlope, {size.x + 2 * overhang, thickness, reach / std::cos(pitch)},
                  {.look = roofing, .tilt = {-degrees(pitch), 0, 0}});
     }

@@ -85,7 +85,7 @@ void sevenBottles(Blueprint& level) {
 void twoBallsBehindGlass(Blueprint& level) {
     const Plot gallery = level.site("Meadow").at(-8, 6);
     level.hour = 10.5f;
-    level.start = gallery.at(0, -15);
+    level.start = gallery.at(0, -13);
     level.goal = {.targets = 2, .shots = 6};
 
     const Plot floor = gallery.block({11, 0.25f, 7}, limestone).tiles({11, 7}, chequers);
@@ -98,8 +98,8 @@ void twoBallsBehindGlass(Blueprint& level) {
     for (const float side : {-1, 1}) {
         const Plot bay = floor.at(side * 2.7f, 0);
         glassWall(bay.at(0, -3), {stainedGlass, clearGlass, stainedGlass});
-        glassWall(bay.at(0, 0.6f), {amberGlass, greenGlass, amberGlass});
-        pillar(floor.at(side * 3.1f, -1.2f), 1.2f, 0.6f, blueBrick).put(targetBall, {.scale = 0.8f, .look = red});
+        glassWall(bay.at(0, -0.6f), {amberGlass, greenGlass, amberGlass});
+        pillar(floor.at(side * 2.85f, -2), 1.2f, 0.6f, blueBrick).put(targetBall, {.scale = 1.3f, .look = red});
         planter(bay.at(side * -1.4f, 2.4f), {1.2f, 1.2f}, {treeFern});
         wall(floor.at(side * 5.3f, 0).turned(90), {6.4f, sheet.y}, whiteBrick, {{0, {3.6f, 2.1f}, 0.5f}}, 0.4f);
         row(gallery.at(side * 2.8f, -9), gallery.at(side * 2.8f, -5), 3, {shrub}, 0.55f);

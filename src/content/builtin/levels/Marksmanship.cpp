@@ -96,7 +96,7 @@ void twoHouses(Blueprint& level) {
     for (const float x : {-8.5f, -5.f, 5.f, 8.5f})
         hall.upper.at(x, -6.7f).put(drawers, {.scale = 1.15f}).put(grinningPumpkin, {.scale = 1.7f});
     hall.ground.at(-2.2f, -1).put(stool).put(wickedPumpkin);
-    big.at(2, 4, -9.78f).put(laughingPumpkin, {.scale = 1.5f});
+    big.at(2, 3.8f, -9.86f).put(laughingPumpkin, {.scale = 1.5f});
     home.ground.at(3.2f, 0.75f, -0.6f).put(sadPumpkin);
     home.upper.at(-4.6f, 0).turned(-90).put(cabinet).put(startledPumpkin);
     home.upper.at(4.6f, 2.4f).put(wickedPumpkin, {.scale = 1.3f});

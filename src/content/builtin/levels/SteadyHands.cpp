@@ -1,7 +1,7 @@
 // Levels 13 to 19: things that move, heights, darkness and distance.
 
 #include "content/builtin/Recipes.h"
-#include "content/builtin/structures/Carousels.h"
+#include "content/builtin/kit/Machines.h"
 #include "content/builtin/structures/Houses.h"
 #include "content/builtin/structures/Stands.h"
 #include "content/builtin/structures/Streetlights.h"
@@ -16,7 +16,7 @@ using namespace look;
 void oneBall(Blueprint& level) {
     const Plot mill = level.site("Range").at(0, 8);
     level.hour = 14.5f;
-    level.start = mill.at(0, -18);
+    level.start = mill.at(0, -16);
     level.goal = {.targets = 1, .shots = 5, .seconds = 45};
 
     const Plot eaves = mill.at(0, 2.9f).block({12, 1, 5}, fieldstone).block({12, 6, 5}, whitewash);
@@ -30,11 +30,11 @@ void oneBall(Blueprint& level) {
     }
     for (const float side : {-1, 1}) {
         timber(mill.at(side * 5.65f, 0), {0.3f, 7, 0.8f});
-        
+
         plant(mill, greenMaple, {{side * 11, 2}});
         plant(mill, roundBush, {{side * 7.2f, -0.5f}, {side * 7.5f, -7}});
     }
-    mill.at(-5, 6.18f, 0).put(targetBall, {.scale = 0.9f});
+    mill.at(-5, 6.18f, 0).put(targetBall);
 
     mill.at(0, -3).block({12, 0.04f, 4}, cobbles);
     fence(mill.at(-12, -9), mill.at(12, -9));
@@ -46,11 +46,11 @@ void oneBall(Blueprint& level) {
     level.walkthrough.walk(mill.at(0, -12));
 }
 
-/// Towards sunset, from a jetty: the great vase spills four balls on to its stage.
+/// At dusk, from a jetty: the great vase spills four balls on to its stage.
 void vaseOverTheLake(Blueprint& level) {
     const Plot shore = level.place(66, 59.5f);
     const Plot stage = deck(shore.at(0, 0.5f, 15), {6, 5});
-    level.hour = 16.8f;
+    level.hour = 18.1f;
     level.goal = {.targets = 5, .shots = 14, .seconds = 90};
 
     const auto pileUnder = [](const Plot& top) {
@@ -61,13 +61,15 @@ void vaseOverTheLake(Blueprint& level) {
         for (const float z : {-2.3f, 2.3f}) pileUnder(stage.at(side * 2.8f, -0.1f, z));
         timber(stage.at(0, side * 2.45f), {6, 0.14f, 0.1f});
         timber(stage.at(side * 2.95f, 0), {0.1f, 0.14f, 4.8f});
-        timber(stage.at(side * 2.7f, 2.2f), {0.14f, 2, 0.14f}).put(lantern, {.scale = 1.4f}).litAfterDark();
+        timber(stage.at(side * 2.7f, -2.2f), {0.14f, 2, 0.14f}).put(lantern, {.scale = 1.4f});
     }
     const Plot foot = pillar(stage, 0.6f, 0.8f, limestone);
     foot.put(vase, {.scale = 3.4f});
     float bearing = 20;
     for (const Name colour : {red, blue, green, yellow})
-        foot.up(0.7f).bearing(std::exchange(bearing, bearing + 90), 0.35f).put(targetBall, {.scale = 0.7f, .look = colour});
+        foot.up(0.7f)
+            .bearing(std::exchange(bearing, bearing + 90), 0.35f)
+            .put(targetBall, {.scale = 0.7f, .look = colour});
 
     const Plot jetty = deck(shore.at(0, 0.15f, 2), {2.4f, 8});
     for (const float side : {-1, 1})
@@ -144,7 +146,11 @@ void findAChest(Blueprint& level) {
     Walkthrough& way = level.walkthrough.walk(home.at(-1, -9)).walk(underTree.at(0, -1)).use(first);
     way.walk(home.at(-1, -4.7f)).use(home.at(-1, 1.3f, -3.4f)).walk(home.at(-1, -2)).walk(home.at(-0.3f, 1.5f));
     way.walk(home.at(-0.1f, 2.9f)).walk(home.at(-4.9f, 2.7f)).walk(home.at(-4.6f, 1)).walk(home.at(-0.8f, 0));
-    way.use(floors.upper.at(0.5f, 1.3f, 0)).walk(home.at(1.5f, 0)).walk(onTerrace.at(0, -0.5f)).use(last).walk(onTerrace.at(0, -1.4f));
+    way.use(floors.upper.at(0.5f, 1.3f, 0))
+        .walk(home.at(1.5f, 0))
+        .walk(onTerrace.at(0, -0.5f))
+        .use(last)
+        .walk(onTerrace.at(0, -1.4f));
 }
 
 /// A lantern fair. Every bottle keeps close company with glass that costs ten points, and one has it circling.
@@ -163,7 +169,7 @@ void dontBreakTheLamp(Blueprint& level) {
     right.at(0.6f, 0).put(wineBottle, large);
     right.at(0.35f, 0).put(lantern);
 
-    const Plot middle = fair.at(0, 14), hub = spinner(middle, 35);
+    const Plot middle = fair.at(0, 14), hub = turntable(middle, 35);
     const Plot arm = timber(hub, {2.6f, 0.1f, 0.3f});
     lineUp(arm, 2.2f, {globeLamp, globeLamp});
     arm.put(oilBottle, large);

@@ -9,7 +9,7 @@ namespace {
 using namespace thing;
 
 constexpr float slabThickness = 0.2f, wallHeight = storeyHeight - slabThickness;
-constexpr float cornice = 0.08f;
+constexpr float cornice = 0.08f, tileThickness = 0.05f;
 
 Opening doorway(float x) {
     return {x, {1.2f, 2.25f}};
@@ -105,7 +105,7 @@ Floors cottage(const Plot& plot, look::Name look) {
     wall(plot.at(0.5f, 0).turned(90), {6.5f, wallHeight}, look::whitewash, {doorway(1)});
     plot.at(2.9375f, 0).tiles({4.625f, 6.5f}, look::chequers);
     const Plot living = plot.at(-2.4375f, 0).tiles({5.625f, 6.5f}, look::terracotta).at(2.4375f, 0);
-    stairs(plot.at(-0.6f, 2.7f).turned(-90), {1.1f, storeyHeight, 3.6f}, look::limestone);
+    stairs(living.at(-0.6f, 2.7f).turned(-90), {1.1f, storeyHeight - tileThickness, 3.6f}, look::limestone);
 
     const Plot upper = ceiling(top, {11, 7}, {-4.2f, 2.15f, 3.9f, 1.1f});
     const Sides above{.front = {window(-1.2f), window(1.4f)}, .right = {door(0, bracedDoor)}};
@@ -121,7 +121,7 @@ Floors cottage(const Plot& plot, look::Name look) {
 }
 
 Floors manor(const Plot& plot, look::Name look) {
-    const Plot ground = plot.tiles({21.5f, 14.5f}, look::octagons);
+    const Plot ground = plot.tiles({21.6f, 14.6f}, look::octagons);
     const Plot upper = ceiling(manorStorey(plot, look, door(0)), {22, 15}, {-1, 0.5f, 2, 4.5f});
     stairs(plot, {2, storeyHeight, 5}, look::limestone);
     for (const float side : {-1, 1}) railings(upper.at(side * 1.1f, 0.5f), upper.at(side * 1.1f, 4.5f));
