@@ -134,17 +134,18 @@ void stairwayToHeaven(Blueprint& place) {
     constexpr int flights = 10;
     const Plot meadow = place.site("Plain").at(20, -50).turned(60);
     place.hour = 16.6f;
-    place.start = meadow.at(0, -8);
+    place.start = meadow.at(0, -8).turned(16);
     place.goal = {.targets = flights};
 
     const Plot foot = meadow.at(-1.5f, 9).turned(-38);
+    const Plot approach = foot.at(0, -5);
     const std::vector<Plot> landings = skyStairs(foot, flights, 15);
-    place.walkthrough.walk(foot.at(0, -1));
+    place.walkthrough.walk(approach).walk(foot.at(0, -1));
     for (const Plot& landing : landings) {
         if (&landing == &landings.back()) break;
-        column(landing.at(-1.7f, 0), 2.6f, 0.4f).put(goldStar, {.scale = 2.5f});
+        const Placed star = column(landing.at(-1.7f, 0), 2.6f, 0.4f).put(goldStar, {.scale = 2.5f});
         banner(landing.at(1.9f, 0), blueMosaic);
-        place.walkthrough.walk(landing.at(0, -0.8f)).walk(landing.at(0, 0.6f)).shootAllInSight();
+        place.walkthrough.walk(landing.at(0, -0.8f)).walk(landing.at(0, 1)).shoot(star);
     }
 
     const Plot summit = landings.back().turned(-15).at(0, 8.2f);
@@ -157,7 +158,9 @@ void stairwayToHeaven(Blueprint& place) {
     summit.at(0, 5, 1).hang(pendant);
     place.walkthrough.walk(landings.back()).walk(summit.at(0, -4));
 
-    path(meadow.at(0, -10), foot, 2.6f, marble);
+    path(place.start.value(), approach, 2.6f, marble);
+    path(approach.at(0, 0.01f, -1.3f), foot.up(0.01f), 2.6f, marble);
+    row(meadow.at(3.6f, -4), meadow.at(4.4f, 4), 4, {floweringBush, fern}, 0.7f);
     for (const float side : {-1, 1}) {
         column(foot.at(side * 2.4f, -0.3f), 3, 0.6f).put(shrub, {.scale = 0.5f});
         plant(foot, floweringBush, {{side * 3.2f, -3}, {side * 4.6f, 0}});

@@ -38,7 +38,7 @@ void fourBottles(Blueprint& level) {
     const Plot square = fairground(level.site("Plain").at(0, 40), octagons);
     level.hour = 13.5f;
     level.start = square.at(0, -11.5f);
-    level.goal = {.targets = 4, .shots = 12, .seconds = 60};
+    level.goal = {.targets = 4, .shots = 9, .seconds = 45};
 
     bottleCarousel(square);
     for (const float side : {-1, 1})
@@ -54,7 +54,7 @@ void threeDecks(Blueprint& level) {
     const Plot square = fairground(level.site("Plain").at(-20, -10).turned(-70), flagstones);
     level.hour = 18.5f;
     level.start = square.at(0, -14.5f);
-    level.goal = {.targets = 12, .shots = 36, .seconds = 90};
+    level.goal = {.targets = 12, .shots = 28, .seconds = 60};
 
     tieredCarousel(square);
     for (const float angle : {-150, 150, -60, 60}) square.bearing(angle, 8).put(floorLight, {.scale = 1.5f});
@@ -86,7 +86,7 @@ void carouselInSky(Blueprint& level) {
     const Plot terrace = landings.back().turned(-bend);
     level.hour = 17.3f;
     level.start = terrace.at(0, -0.6f);
-    level.goal = {.targets = 25, .shots = 24, .seconds = 120};
+    level.goal = {.targets = 24, .shots = 24, .seconds = 130};
 
     for (const float side : {-90, 0, 90}) gardenWall(terrace.bearing(side, 2), {3.5f, 0.6f}, sandstone);
     for (const float side : {-1, 1}) pillar(terrace.at(side * 2, 2), 0.7f, 0.4f, sandstone);
@@ -98,8 +98,8 @@ void carouselInSky(Blueprint& level) {
     for (const float side : {-1, 1}) {
         const Plot battery = stage.at(side * 14.5f, -0.5f, 2);
         skyTerrace(battery, 5);
-        turret(battery.turned(side * -110), airCannon, 2.8f,
-               {.balls = 9, .firstAfter = 11 + side * 3, .every = 12, .speeds = {10, 12}});
+        turret(battery.turned(side * -140), airCannon, 2.8f,
+               {.balls = 13, .firstAfter = 10 + side * 2, .every = 8.3f, .speeds = {8.5f, 10}});
         banner(battery.at(side * 2, 2), redMosaic, 8);
         skyTerrace(stage.at(side * 9, -4, -4), 4);
         paperOnPosts(stage.at(side * 9, -4, -4), rosette, 2);

@@ -27,7 +27,7 @@ void forMachineGun(Blueprint& level) {
     const Plot square = level.site("Meadow").at(-4, -8);
     level.hour = 14;
     level.start = square;
-    level.goal = {.targets = 50, .shots = 8, .seconds = 60};
+    level.goal = {.targets = 50, .shots = 8, .seconds = 75};
 
     const Plot paving = square.at(0, 8).tiles({24, 13}, flagstones);
     path(square.at(0, -4), square.at(0, 1.5f), 4, flagstones);

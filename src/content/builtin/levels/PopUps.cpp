@@ -78,7 +78,7 @@ void highStreet(Blueprint& level) {
     const Plot square = level.site("Meadow").at(-14, 0).turned(90);
     level.hour = 18.25f;
     level.start = square;
-    level.goal = {.score = 160, .shots = 40, .seconds = 80};
+    level.goal = {.score = 140, .shots = 40, .seconds = 80};
 
     const Plot cobbled = square.at(0, 6).tiles({28, 16}, gravel);
     const Plot pavement = square.at(0, 17.5f).block({28, 0.15f, 7}, limestone);

@@ -117,7 +117,7 @@ void galleonRaid(Blueprint& level) {
     level.goal = {.targets = 15, .shots = 24};
 
     for (float delay = 7; const Plot& port : abreast(galleon(waterline.at(0, 21)).at(1.5f, -1.3f), 3, 5.4f)) {
-        turret(port.turned(180), cannon, 2.3f, {.balls = 8, .firstAfter = delay, .every = 7.5f, .speeds = {12, 14}});
+        turret(port.turned(180), cannon, 2.3f, {.balls = 8, .firstAfter = delay, .every = 7.5f, .speeds = {11, 13}});
         delay += 2.5f;
     }
     const Placed gun = beach.at(-0.5f, 1.9f).onGround().up(-0.05f).put(crate).put(carbine).loadedWith(120);
@@ -208,7 +208,7 @@ void arena(Blueprint& level) {
     constexpr float radius = 17, sideLength = 9.1f;
     const Plot ring = level.site("Downs").turned(90);
     level.hour = 16.2f;
-    level.goal = {.targets = 24, .shots = 24};
+    level.goal = {.targets = 20, .shots = 24};
 
     const Plot sand = ring.block({2 * radius + 1, 0.05f, 2 * radius + 1}, ochrePlaster);
     level.start = sand.at(0, -7);

@@ -36,7 +36,7 @@ std::vector<Plot> spokes(const Plot& hub, int count, float radius, Name colour, 
 
 void bottleCarousel(const Plot& plot) {
     hoop(plot, 4, {0.45f, 0.15f}, redMosaic, 16);
-    const Plot hub = turntable(plot, 22);
+    const Plot hub = turntable(plot, 30);
     display(spokes(hub, 4, 3.1f, redMosaic), {wineBottle, waterBottle, oilBottle, beerBottle}, 3.8f);
     crown(hub.up(0.24f), 2.5f, 3.9f, redMosaic);
 }
@@ -49,9 +49,9 @@ void tieredCarousel(const Plot& plot) {
         float riderScale;
     };
     constexpr Deck decks[] = {
-        {15, 4.4f, blueMosaic, grinningPumpkin, 1.6f},
-        {-37, 3.3f, redMosaic, skittle, 3.4f},
-        {52, 2.2f, greenMosaic, goldStar, 2},
+        {20, 4.4f, blueMosaic, grinningPumpkin, 1.6f},
+        {-48, 3.3f, redMosaic, skittle, 3.4f},
+        {66, 2.2f, greenMosaic, goldStar, 2},
     };
     hoop(plot, 5, {0.45f, 0.15f}, blueMosaic, 20);
     Plot axle = plot;
