@@ -43,23 +43,29 @@ TexturePtr ReflectionProbe::texture() const {
 
 void ReflectionProbe::update() {
     const bool showsAnother = customTexture && customTexture != cube;
-    if (!isStale || showsAnother || !Graphics::isAvailable()) return;
-    isStale = false;
+    if (staleFaces == 0 || showsAnother || !Graphics::isAvailable()) return;
     const gl::KeptFramebuffer kept;
-    cube = RenderTarget::create({.size = IVec2(resolution), .hasDepth = true, .hasMips = true, .isCube = true});
-    const Mat4 projection = CameraSettings{.fieldOfView = 90}.projection(1);
-    for (int face = 0; face < 6; ++face) {
-        const auto& [forward, right, up] = cubeFaces[face];
-        const Mat4 toWorld(Vec4(right, 0), Vec4(up, 0), Vec4(forward, 0), Vec4(transform().position(), 1));
-        Viewer viewer(inverse(toWorld), projection, cube->size(), cullingMask);
-        viewer.seesProbes = false;
-        const Lighting lighting = Lighting::ofScene(viewer);
-        DrawList list(viewer, lighting);
-        Stage::current().draw(list);
-        Pass{.framebuffer = {cube.get(), 0, face}, .size = cube->size(), .background = Background::Sky}.draw(list);
+    const bool isSliced = slicing == Slicing::OneFaceAFrame && cube;
+    if (!isSliced)
+        cube = RenderTarget::create({.size = IVec2(resolution), .hasDepth = true, .hasMips = true, .isCube = true});
+    for (int due = isSliced ? 1 : faceCount; due > 0; --due) {
+        drawFace(nextFace);
+        nextFace = (nextFace + 1) % faceCount;
     }
+    staleFaces = isSliced ? staleFaces - 1 : 0;
     gl::bindTexture(*cube);
     glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+}
+
+void ReflectionProbe::drawFace(int face) {
+    const auto& [forward, right, up] = cubeFaces[face];
+    const Mat4 toWorld(Vec4(right, 0), Vec4(up, 0), Vec4(forward, 0), Vec4(transform().position(), 1));
+    Viewer viewer(inverse(toWorld), CameraSettings{.fieldOfView = 90}.projection(1), cube->size(), cullingMask);
+    viewer.seesProbes = false;
+    const Lighting lighting = Lighting::ofScene(viewer);
+    DrawList list(viewer, lighting);
+    Stage::current().draw(list);
+    Pass{.framebuffer = {cube.get(), 0, face}, .size = cube->size(), .background = Background::Sky}.draw(list);
 }
 
 }  // namespace taltrove

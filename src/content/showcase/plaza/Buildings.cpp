@@ -6,6 +6,7 @@
 #include "content/showcase/plaza/Surfaces.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "showcase/daytime/MaterialProperties.h"
 
 namespace taltrove::content::plaza {
 namespace {
@@ -25,8 +26,14 @@ void addBarrier(SceneObject& object, Vec3 corner, Vec3 opposite) {
 }
 
 void addPanes(SceneObject& building, const Model& panes) {
-    SceneObject& windows = showing(building.addChild("Windows"), panes);
-    windows.tag = tags::window;
+    // Each household keeps its own hours, and has its own lamps.
+    const Vec3 place = building.transform().position();
+    Dice dice{int(place.x * 7 + place.z * 131)};
+    const float evening = dice.between(0.43f, 0.52f), bedtime = dice.between(0.63f, 0.78f);
+    const Color warmth = blend(Color::hex(0xff9a40), Color::hex(0xffd48a), dice.between(0, 1));
+    MaterialProperties& glow = showing(building.addChild("Windows"), panes).add<MaterialProperties>();
+    glow._color = between(evening, bedtime, warmth);
+    glow.multiply = dice.between(2, 3.6f);
 }
 
 /// Its z axis points away from the court, and its origin is the middle of the arcade's front.
@@ -73,6 +80,9 @@ void addClockTower() {
     SceneObject& tower =
         showing(SceneObject::create("ClockTower", {0, 0, halfWidth + galleryDepth + 2.7f}), clockTower());
     SceneObject& face = showing(tower.addChild("Clock", clockPlace), clockFace());
+    MaterialProperties& dial = face.add<MaterialProperties>();
+    dial._color = between(0.44f, 0.79f, Color::hex(0xffe2a8));
+    dial.multiply = 1.2f;
     showing(face.addChild("HourHand", {0, 0, -0.05f}), clockHand(0.85f));
     showing(face.addChild("MinuteHand", {0, 0, -0.09f}), clockHand(1.25f));
 }

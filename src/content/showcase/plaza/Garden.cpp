@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
+#include "showcase/colors/ScrollDetailMap.h"
 
 namespace taltrove::content::plaza {
 namespace {
@@ -66,8 +67,8 @@ Model fallingWater() {
     return tube(jet, 0.025f, 4).around(6) + taperedTube(spill, 0.05f, 0.03f, 4).around(12);
 }
 
-void addWater(SceneObject& fountain, std::string name, const Model& model) {
-    showing(fountain.addChild(std::move(name)), model);
+void addWater(SceneObject& fountain, std::string name, const Model& model, Vec2 flow) {
+    showing(fountain.addChild(std::move(name)), model).add<ScrollDetailMap>().m_Speed = flow;
 }
 
 void addFountain() {
@@ -76,8 +77,8 @@ void addFountain() {
     fountain.add<CapsuleCollider>().setRadius(bowlRadius).setHeight(4).setCenter({0, 1, 0});
 
     const Model pools = disc(fountainRadius - 0.25f, basinLevel, 24) + disc(bowlRadius - 0.1f, bowlLevel, 14);
-    addWater(fountain, "Pools", pools.paint(rippling(Color::hex(0x3a94a4), {0.5f, 0.5f})));
-    addWater(fountain, "Jets", fallingWater().paint(rippling(Color::hex(0xd8f0f8, 0.6f), {2, 0.5f})));
+    addWater(fountain, "Pools", pools.paint(rippling(Color::hex(0x3a94a4), {0.5f, 0.5f})), {7, 4});
+    addWater(fountain, "Jets", fallingWater().paint(rippling(Color::hex(0xd8f0f8, 0.6f), {2, 0.5f})), {0, -110});
 
     AudioSource& splash = fountain.add<AudioSource>();
     splash.loop = splash.playOnEnable = true;

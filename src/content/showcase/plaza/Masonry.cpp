@@ -13,7 +13,7 @@ constexpr float half = bayWidth / 2, archRadius = half - pierWidth / 2, springHe
 constexpr float sillHeight = 5.3f, windowPlace = 1;
 constexpr Vec2 windowSize{0.85f, 1.7f};
 constexpr Paint roofTile = matte(0xb85a38);
-constexpr Color darkGlass = Color::hex(0x4a5560);
+constexpr Color darkGlass = Color::hex(0x54585c);
 
 /// A wall between two heights, with a round arch cut into its lower edge.
 Model archedWall(float width, float radius, float spring, float top, float thickness) {
@@ -60,7 +60,7 @@ Model pane() {
 }
 
 Model balcony() {
-    const Model bars = card({0.035f, 0.85f}).on(-1.6f, 0, -0.68f).repeated(17, {0.2f, 0, 0}).twoSided() +
+    const Model bars = card({0.05f, 0.85f}).on(-1.6f, 0, -0.68f).repeated(17, {0.2f, 0, 0}).twoSided() +
                        box({3.3f, 0.05f, 0.05f}).at(0, 0.85f, -0.68f) +
                        box({0.05f, 0.05f, 0.68f}).at(1.62f, 0.85f, -0.34f).pairedX();
     const Model flowers = cushion({0.9f, 0.26f, 0.26f}, 0.12f).at(0.9f, 0.95f, -0.74f).pairedX();
@@ -149,7 +149,7 @@ Model clockTower() {
 }
 
 Model clockFace() {
-    const Model marks = box({0.09f, 0.02f, 0.3f}).at(0, 0, 1.15f).around(12).turnedX(90);
+    const Model marks = box({0.12f, 0.14f, 0.32f}).at(0, 0, 1.12f).around(12).turnedX(90);
     return polygon(circle(1.45f, 20)).paint(glowing(), Color::hex(0xe8e0c8)) + marks.paint(matte(wroughtIron.rgb));
 }
 

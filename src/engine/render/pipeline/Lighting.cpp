@@ -91,7 +91,7 @@ void Lighting::setAmbient(const Ambient& ambient) {
 
 void Lighting::gatherLamps(const Viewer& viewer) {
     for (const Light* light : Light::all()) {
-        if (light->kind == LightKind::Sun || light->intensity <= 0) continue;
+        if (light->kind == LightKind::Sun || brightness(outputOf(*light)) <= 0) continue;
         const Vec3 position = light->transform().position();
         const float pixels = light->range * viewer.pixelsPerMetre(distance(position, viewer.eye));
         if (pixels < leastPixelsOfLamp || !viewer.frustum.touches(position, light->range)) continue;
