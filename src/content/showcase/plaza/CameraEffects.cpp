@@ -74,7 +74,7 @@ void tuneBloom(FilmicBloom& bloom) {
     bloom.SpreadKernelScale = 4.5f;
     bloom.DirtTexture =
         kit::drawnTexture({512, 288}, colors::black, drawLensDirt, {.repeats = false, .hasMips = false});
-    bloom.Dirtiness = 0.8f;
+    bloom.Dirtiness = 0.6f;
 }
 
 void tuneExposure(ExposureEffect& brighter) {

@@ -88,8 +88,10 @@ void CameraPass::drawScene(Pass pass) {
 void CameraPass::drawThrough(const std::vector<ImageEffect*>& effects, const Pass& output) {
     const RenderTargetPtr scene =
         RenderTarget::borrow({.size = output.size, .pixels = PixelFormat::HalfFloats, .hasDepth = true});
-    if (camera.background == Background::Keep && !backdrop) Graphics::clear(scene, camera.backgroundColor);
-    drawScene({.framebuffer = {scene.get()}, .size = output.size});
+    const gl::Framebuffer canvas{.target = scene.get(), .smoothsEdges = gl::canSmoothEdgesOf(*scene)};
+    if (camera.background == Background::Keep && !backdrop) canvas.clear(camera.backgroundColor);
+    drawScene({.framebuffer = canvas, .size = output.size});
+    canvas.resolve();
 
     Graphics::globals().set("uCameraDepth", TexturePtr(scene->depth()));
     Graphics::globals().set("uCameraProjection", camera.projectionMatrix());

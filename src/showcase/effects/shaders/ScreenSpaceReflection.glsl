@@ -19,7 +19,7 @@ void handOn() {
 
 #elif PASS == 0
 
-const float strides = 24.0;
+const float strides = 32.0;
 const int halvings = 5;
 
 float depthAt(vec2 uv) { return at(uCameraDepth, uv).r; }
@@ -57,7 +57,8 @@ void main() {
     bool isPolished = texelFetch(_MainTex, ivec2(gl_FragCoord.xy) * 2, 0).a < 0.995 && start.z < 1.0;
     vec3 stride = wayFrom(start, placeAt(uv)) / strides;
 
-    vec3 point = start + stride * (0.3 + 0.7 * dither());
+    // Every other row starts half a stride later, and the next pass blends the rows.
+    vec3 point = start + stride * (0.25 + fract(0.5 * gl_FragCoord.y));
     float steps = isPolished ? 0.0 : strides;
     for (; steps < strides && point.z < depthAt(point.xy); ++steps) point += stride;
     for (int i = steps < strides ? 0 : halvings; i < halvings; ++i) {
@@ -78,7 +79,7 @@ uniform sampler2D _Mirrored;
 
 void main() {
     vec4 surface = here(_MainTex);
-    vec4 mirrored = 0.5 * (at(_Mirrored, vUv + vTexel * vec2(1.0, 1.5)) + at(_Mirrored, vUv - vTexel * vec2(1.0, 1.5)));
+    vec4 mirrored = 0.5 * (at(_Mirrored, vUv + vTexel) + at(_Mirrored, vUv - vTexel));
     float share = saturate((1.0 - surface.a) * vRays.z);
     fragColor = vec4(sqrt(surface.rgb * surface.rgb * (1.0 - share * mirrored.a) + mirrored.rgb * share), 1.0);
 }
