@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t blendedProbes = 4;
 // The shares of each kind of light that reach a probe.
-constexpr float sunBounce = 0.12f, lampBounce = 0.3f, emitterShare = 0.01f;
+constexpr float sunBounce = 0.12f, lampBounce = 0.3f, emitterShare = 0.002f;
 
 struct Emitter {
     Handle<Renderer> renderer;

@@ -69,7 +69,7 @@ void HiResScreenShots::onLateFrame() {
 bool HiResScreenShots::writePicture() {
     const IVec2 size{truncateToInt(float(resWidth) * resMult), truncateToInt(float(resHeight) * resMult)};
     const bool isSensible = std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= longestSide;
-    const Bitmap picture = isSensible && targetCamera ? targetCamera->capture(size).opaque() : Bitmap{};
+    const Bitmap picture = isSensible && targetCamera ? targetCamera->capture(size) : Bitmap{};
     if (picture.empty()) {
         Log::warning("A screenshot of {} x {} could not be taken", size.x, size.y);
         return false;

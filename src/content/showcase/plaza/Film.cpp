@@ -26,10 +26,10 @@ struct Shot {
 
 // clang-format off
 constexpr Shot shots[] = {
-    {9,  {{-13, 7, -13},      {-7, 2, -11}},       {{0, 9, 18},     {0, 4, 8}},    {0.015f, 0.2f}, {1, 1},   Cast::DarkGuardians},
+    {9,  {{-3, 9, -15},       {0, 2.2f, -8}},      {{0, 12, 18},    {0, 5, 8}},    {0.015f, 0.2f}, {1, 1},   Cast::DarkGuardians},
     {9,  {{9, 1.2f, -4.5f},   {8.5f, 1.6f, 2.5f}}, {{0, 2, 0},      {0, 2, 0}},    {0.46f, 0.6f},  {1, -1},  Cast::DarkGuardians},
     {8,  {{-6.5f, 0.9f, -6},  {1.5f, 1.3f, -9}},   {{0, 1.4f, 0},   {0, 3, 2}},    {0.6f, 0.7f},   {-1, 1},  Cast::LitGuardians},
-    {14, {{6, 1.2f, 5},       {7, 8, -14}},        {{0, 1, 13.6f},  {0, 2, 3}},    {0.72f, 0.85f}, {1, 1},   Cast::Walkers},
+    {14, {{6.5f, 1.2f, 6},     {1, 8, -14}},        {{0, 1, 13.6f},  {0, 2, 3}},    {0.72f, 0.85f}, {1, 1},   Cast::Walkers},
 };
 // clang-format on
 
@@ -42,9 +42,13 @@ public:
     static constexpr int order = stepOrder::standard - 1;  // the hub reads what it writes
 
     Handle<Transform> dolly;
+    ComponentList blurs;
 
 private:
     void onEnable() override {
+        // The hub turns on all that it has hidden for the title, so it only gets what is on now.
+        ComponentList& hidden = get<AnimationHub>()->logoHide = blurs;
+        std::erase_if(hidden, [](const Handle<Component>& blur) { return !blur || !blur->isEnabled(); });
         elapsed = 0;
         show(shots[0], 0);
     }
@@ -99,7 +103,9 @@ SceneObject& addDirector(const Plaza& plaza, ObjectList interface) {
     SceneObject& director = SceneObject::create("Director");
     SceneObject& film = director.addChild("Film");
     film.setActive(false);
-    film.add<Reel>().dolly = dolly.transform();
+    Reel& reel = film.add<Reel>();
+    reel.dolly = dolly.transform();
+    reel.blurs = plaza.blurs;
 
     AnimationHub& hub = film.add<AnimationHub>();
     hub.guardians = plaza.guardians.walking;
@@ -109,7 +115,6 @@ SceneObject& addDirector(const Plaza& plaza, ObjectList interface) {
     hub.cameraStealerThis = dolly.add<CameraStealer>();
     hub.cameraStealerController = plaza.visitor.eyes;
     hub.logo = addTitle(dolly);
-    hub.logoHide = plaza.blurs;
     hub.logoColor = Color::hex(0xffd490) * 0.075f;
 
     kit::label(kit::canvas(film), "Enter stops the film", kit::Role::Hud,
@@ -119,7 +124,6 @@ SceneObject& addDirector(const Plaza& plaza, ObjectList interface) {
     AnimationPlayer& player = director.add<AnimationPlayer>();
     player.enableList = {film};
     player.disableList2 = {plaza.visitor.walker, plaza.visitor.viewpoints};
-    player.enableList2 = plaza.blurs;  // the hub leaves them on
     return director;
 }
 

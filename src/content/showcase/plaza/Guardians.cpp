@@ -30,9 +30,9 @@ Model agentModel() {
     const Model cap = lathe({{0.29f, 0.09f}, {0.33f, 0.1f}, {0.24f, 0.26f}, {0.05f, 0.35f}, {0, 0.5f}}, 10, 50);
     const Model cup = lathe({{0, -0.62f}, {0.08f, -0.38f}, {0.25f, -0.24f}, {0.33f, -0.1f}, {0.29f, -0.09f}}, 10, 50);
     const Model ring = torus(0.44f, 0.022f, 12, 3) + box({0.03f, 0.2f, 0.16f}).at(0, 0, 0.36f).around(3);
-    return (cap + cup).paint(probeLitEnamel(), Color::hex(0xe8e4dc)) +
+    return (cap + cup).paint(probeLitEnamel(), Color::hex(0xc4ccd0)) +
            ring.paint(probeLitEnamel(), Color::hex(0xc89838)) +
-           (cylinder(0.28f, 0.22f, 10) + sphere(0.05f, 5).at(0, 0.52f, 0)).paint(glowing(), Color::grey(0.26f));
+           (cylinder(0.28f, 0.22f, 10) + sphere(0.05f, 5).at(0, 0.52f, 0)).paint(glowing(), Color::grey(0.22f));
 }
 
 Model homePad() {
@@ -51,8 +51,9 @@ public:
         body.setLayer(moverLayer);
         body.add<ProbeLit>();
         Light& light = body.addChild("Glow", axis::up * floatHeight).add<Light>();
-        light.range = 2.6f;
-        light.intensity = 0.45f;
+        light.range = 3;
+        light.intensity = 0.8f;
+        light.bounce = 0.1f;
 
         AgentProperties& agent = root.add<AgentProperties>();
         agent.colorRand = Gradient{{0, Color::hex(0xff5a30)}, {0.5f, Color::hex(0xffb030)}, {1, Color::hex(0xff50a0)}};

@@ -57,7 +57,7 @@ public:
         MaterialProperties& glass = object.add<MaterialProperties>();
         glass.mirrorLight = true;
         glass._color = Gradient{{0, lamplight}};
-        glass.multiply = 3.2f;
+        glass.multiply = 2.7f;
         return lamp;
     }
 
@@ -102,7 +102,7 @@ void addPosts(SceneObject& lamps, const LanternMaker& lanterns) {
         SceneObject& post =
             showing(ring.addChild("LampPost", atBearing((float(i) + 0.5f) * 360 / count, 10.5f)), model);
         post.add<CapsuleCollider>().setRadius(0.2f).setHeight(postHeight).setCenter({0, postHeight / 2, 0});
-        lanterns.add(post, axis::up * postHeight, 0.75f);
+        lanterns.add(post, axis::up * postHeight, 1.5f);
     }
     LightTimer& timer = ring.add<LightTimer>();
     timer.timer = allNightFrom(0.46f);
@@ -142,7 +142,7 @@ LampLight& addFountainLight() {
     Light& light = object.add<Light>();
     light.color = aqua;
     light.range = fountainRadius + 0.6f;
-    light.intensity = 0.5f;
+    light.intensity = 0.35f;
     light.bounce = 4;
     return object.add<LampLight>();
 }

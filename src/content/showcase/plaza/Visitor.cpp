@@ -22,16 +22,16 @@ struct Viewpoint {
 
 /// By their digits. All lie over the open court or in a gallery, so that the visitor lands on the floor.
 constexpr Viewpoint viewpoints[] = {
-    {{0, 1.75f, -14}, {0, 3.6f, 0}},             // the entrance
-    {{5.5f, 1.75f, -5.5f}, {0, 1.9f, 0}},        // the fountain
-    {{13, 1.75f, 3}, {-16, 3.5f, -2}},           // the sunset
-    {{-14, 1.75f, 17.6f}, {10, 2.4f, 16.6f}},    // along the gallery
-    {{-5.5f, 1.75f, 10.4f}, {1, 1, 13.6f}},      // the agents' homes
-    {{-14, 9, -14}, {2, 1, 2}},                  // from above
-    {{-3, 1.75f, 4.5f}, {0, 10.5f, 20}},         // the tower
-    {{-5.4f, 3.2f, -11.8f}, {-3, 3.5f, -7.5f}},  // a lantern
-    {{-14.5f, 1.75f, 6}, {8, 3.5f, -4}},         // the east wing
-    {{0, 12, 14}, {0, 0, -2}},                   // from the roof
+    {{0, 1.75f, -14}, {0, 3.6f, 0}},                 // the entrance
+    {{5.5f, 1.75f, -5.5f}, {0, 1.9f, 0}},            // the fountain
+    {{8, 1.75f, -5.5f}, {-16, 3.5f, -2}},            // the sunset
+    {{-14, 1.75f, 18.3f}, {6, 2.4f, 12}},            // along the gallery
+    {{-5.5f, 1.75f, 10.4f}, {1, 1, 13.6f}},          // the agents' homes
+    {{-7, 9, -14.5f}, {1, 1, 1}},                    // from above
+    {{-3, 1.75f, 4.5f}, {0, 10.5f, 20}},             // the tower
+    {{-4.6f, 3.2f, -12.4f}, {-4.02f, 3.5f, -9.7f}},  // a lantern
+    {{-13, 1.75f, 0.5f}, {8, 3.5f, 3}},              // the east wing
+    {{0, 12, 14}, {0, 0, -2}},                       // from the roof
 };
 
 CamereItem bodyPoseAt(const Viewpoint& view) {
