@@ -153,7 +153,7 @@ void stairwayToHeaven(Blueprint& place) {
     for (const float side : {-1, 1})
         for (const Plot& spot : abreast(summit.at(side * 4.8f, 0).turned(90), 4, 3.2f)) column(spot, 5, 0.7f);
     room(summit.at(0, 1), {6.4f, 5, 7}, whitewash, {.front = {{0, {2, 3.2f}}}});
-    gableRoof(summit.up(5).block({11, 0.6f, 11}, limestone).turned(90), {11.8f, 2.4f, 11.8f});
+    pitchedRoof(summit.up(5).block({11, 0.6f, 11}, limestone).turned(90), {11, 2.4f, 11}, whitewash);
     column(summit.at(0, 3), 1, 0.6f).put(goldStar, {.scale = 3});
     summit.at(0, 5, 1).hang(pendant);
     place.walkthrough.walk(landings.back()).walk(summit.at(0, -4));
@@ -213,6 +213,7 @@ void bottlesInTheDark(Blueprint& place) {
         plant(nook, youngSpruce, {{0, 2.2f}});
         plant(trail, pine, {{side * 4.5f, 4}});
         scatter(trail.at(side * 2.4f, 6), {1.5f, 7}, 4, {fern, boulder, fern}, 0.7f);
+        if (bend % 2) place.walkthrough.walk(next.at(0, -2)).use(lamp);
         place.walkthrough.walk(next.at(0, -3)).shootAllInSight().walk(next);
         trail = next.turned(side * 32);
     }

@@ -16,7 +16,7 @@ using namespace look;
 /// Three crammed shelves under an awning.
 void marketStand(const Plot& plot, Name colour, Keys low, Keys middle, Keys high) {
     awning(plot, {6, 3.5f, 3}, colour);
-    plot.at(0, 1.36f).block({5.6f, 4.2f, 0.1f}, whitewash);
+    plot.at(0, 1.36f).block({5.6f, 4.2f, 0.1f}, ochrePlaster);
     display(abreast(shelf(plot.at(0, -1), 5.4f, 0.6f), 7, 0.75f), low, 1.35f);
     display(abreast(shelf(plot, 5.4f, 1.35f), 7, 0.75f), middle, 2.2f);
     display(abreast(shelf(plot.at(0, 1), 5.4f, 2.2f), 6, 0.85f), high, 2.6f);
@@ -27,11 +27,11 @@ void forMachineGun(Blueprint& level) {
     const Plot square = level.site("Meadow").at(-4, -8);
     level.hour = 14;
     level.start = square;
-    level.goal = {.targets = 50, .shots = 8, .seconds = 75};
+    level.goal = {.targets = 48, .shots = 8, .seconds = 75};
 
     const Plot paving = square.at(0, 8).tiles({24, 13}, flagstones);
     path(square.at(0, -4), square.at(0, 1.5f), 4, flagstones);
-    const Placed gun = paving.at(-0.3f, -6.1f).put(crate, {.scale = 1.1f}).put(machineGun);
+    const Placed gun = paving.at(-0.3f, -6.1f).put(crate, {.scale = 1.1f}).put(machineGun).loadedWith(450);
     paving.at(-1.5f, -6).turned(15).put(armyBox).put(ammoBox);
 
     marketStand(square.up(0.05f).bearing(-33, 11.5f), greenMosaic, {sadPumpkin, laughingPumpkin},
@@ -181,7 +181,7 @@ void ballsInLine(Blueprint& level) {
     stairs(foot, {2.4f, height - 1.2f, 10}, limestone);
     lookout.tiles({4, 0.8f}, redMosaic);
     for (const Plot& corner : circle(lookout.turned(45), 4, 2.4f)) pillar(corner.turned(45), 2.8f, 0.3f, whitewash);
-    gableRoof(lookout.up(2.8f), {4.8f, 1.2f, 4.8f}, slates);
+    pitchedRoof(lookout.up(2.8f), {4, 1.2f, 4}, whitewash, slates);
 
     path(park.at(0, -2), park.at(0, 16), 2.4f);
     path(park.at(1.2f, 7.8f), foot.at(1.2f, -1.2f), 2.4f);
@@ -222,7 +222,7 @@ void rubberBalls(Blueprint& level) {
     const Plot works = floor.at(0, 15).up(-0.1f);
     const Openings front{glazing(-8, {3, 2}, 2), glazing(-3.5f, {3, 2}, 2), door(0, serviceDoor),
                          glazing(3.5f, {3, 2}, 2), glazing(8, {3, 2}, 2)};
-    gableRoof(room(works, {24, 5, 8}, yellowBrick, {.front = front}), {24.6f, 2.2f, 8.8f}, slates);
+    pitchedRoof(room(works, {24, 5, 8}, yellowBrick, {.front = front}), {24, 2.2f, 8}, yellowBrick, slates);
     works.at(13.2f, -2).block({1.8f, 14, 1.8f}, darkRedBrick).block({2.2f, 0.5f, 2.2f}, concrete);
     railings(floor.at(-9, -7), floor.at(9, -7));
     display(abreast(floor.at(-10, 2).turned(70), 3, 0.75f), {blueDrum, redDrum});

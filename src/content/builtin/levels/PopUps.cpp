@@ -36,7 +36,7 @@ void kitchenGarden(Blueprint& level) {
     }
     const Plot barn = gate.at(0, 22);
     const Sides sides{.front = {window(-3, 2.4f), {0, {2.6f, 2.9f}}, window(3, 2.4f)}};
-    gableRoof(room(barn, {10, 4, 8}, darkRedBrick, sides), {10.8f, 2.6f, 9}, slates);
+    pitchedRoof(room(barn, {10, 4, 8}, darkRedBrick, sides), {10, 2.6f, 8}, darkRedBrick, slates);
     barn.at(0.4f, 1).turned(15).put(crate).put(slattedCrate);
     barn.at(-5.8f, -3).put(waterTank);
     level.walkthrough.raiseSights();
@@ -68,7 +68,7 @@ void shopFront(const Plot& street, const Shop& shop) {
     stand.at(0, -0.2f, 2.4f).block({4.4f, size.y, 0.1f}, slate);
 }
 
-/// Five figures show in turn at the windows of a street, between lamps that are better not hit.
+/// At dusk, five figures show in turn at the windows of a street, between lamps that are better not hit.
 void highStreet(Blueprint& level) {
     constexpr Shop shops[] = {
         {-10, orangeBrick, greenMosaic, 3.2f, 8}, {-5, bluePlaster, nullptr, 0, 5},

@@ -208,7 +208,7 @@ void arena(Blueprint& level) {
     constexpr float radius = 17, sideLength = 9.1f;
     const Plot ring = level.site("Downs").turned(90);
     level.hour = 16.2f;
-    level.goal = {.targets = 20, .shots = 24};
+    level.goal = {.targets = 22, .shots = 24};
 
     const Plot sand = ring.block({2 * radius + 1, 0.05f, 2 * radius + 1}, ochrePlaster);
     level.start = sand.at(0, -7);
@@ -224,12 +224,11 @@ void arena(Blueprint& level) {
     float delay = 7;
     for (const float angle : {0, -30, 30}) {
         const Plot tower = ring.bearing(angle, radius + 1).block({3.4f, 4.4f, 3.6f}, limestone);
-        turret(tower.turned(180), airCannon, 2,
-               {.balls = 12, .firstAfter = delay, .every = 5.7f, .speeds = {6.5f, 10}});
+        turret(tower.turned(180), airCannon, 2, {.balls = 12, .firstAfter = delay, .every = 6.9f, .speeds = {5.5f, 8}});
         panel(tower.at(0, -3, -1.82f), {2, 2.8f, 0.04f}, redMosaic)
             .at(0, -2, -0.04f)
             .put(paperTarget, {.scale = 1.4f, .look = rosette});
-        delay += 1.9f;
+        delay += 2.3f;
     }
     for (const float angle : {-90, -60, 60, 90, -120, 120, 180, 150, -150})
         banner(ring.bearing(angle, radius + 1).block({2.4f, 4.4f, 3.6f}, limestone), blueMosaic);

@@ -23,8 +23,7 @@ void parapet(const Plot& floor, float side) {
 }  // namespace
 
 void lineUp(const Plot& plot, float gap, Keys things, float scale) {
-    float x = -gap * float(things.size() - 1) / 2;
-    for (const Key key : things) plot.at(std::exchange(x, x + gap), 0).put(key, {.scale = scale});
+    display(abreast(plot, int(things.size()), gap), things, scale);
 }
 
 void pyramid(const Plot& plot, int rows, Key tin, float scale) {
