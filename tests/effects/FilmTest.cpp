@@ -88,7 +88,9 @@ TEST_F(FilmTest, TheSubjectIsSharpBetweenBlurredThings) {
                 SCOPED_TRACE(testing::Message() << "shape " << int(shape) << ", model " << int(model));
                 lens.Shape = shape;
                 lens.tweakMode = model;
-                EXPECT_LE(blurredPixelsInRowOf(subject), shape == Aperture::Circle ? 12 : 0);
+                const Bitmap picture = engine.screenshot();
+                EXPECT_GT(colorAt(picture, subject + axis::right, {-1, 0}).r, 0.98f);
+                EXPECT_LT(colorAt(picture, subject + axis::right, {2, 0}).r, 0.35f) << "filtering leaks a little";
                 EXPECT_GE(blurredPixelsInRowOf(far), 8);
                 EXPECT_GE(blurredPixelsInRowOf(near), 4);
             }

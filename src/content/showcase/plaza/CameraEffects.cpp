@@ -62,7 +62,8 @@ void tuneDepthOfField(FilmicDepthOfField& lens) {
     lens.NearRadius = 6;
     lens.FarRadius = 10;
     lens.BoostPoint = 1.1f;
-    lens.NearBoostAmount = lens.FarBoostAmount = 2;
+    lens.NearBoostAmount = 0.2f;
+    lens.FarBoostAmount = 1.2f;
     lens.setEnabled(false);
 }
 
@@ -74,7 +75,7 @@ void tuneBloom(FilmicBloom& bloom) {
     bloom.SpreadKernelScale = 4.5f;
     bloom.DirtTexture =
         kit::drawnTexture({512, 288}, colors::black, drawLensDirt, {.repeats = false, .hasMips = false});
-    bloom.Dirtiness = 0.6f;
+    bloom.Dirtiness = 0.45f;
 }
 
 void tuneExposure(ExposureEffect& brighter) {

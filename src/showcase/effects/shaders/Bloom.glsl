@@ -6,6 +6,7 @@ flat varying vec4 vFirst;   // two offsets of a blur step, or the narrow halo's 
 flat varying vec3 vSecond;  // the wide halo's colour
 flat varying float vThird;  // the threshold, or the dirt's strength
 flat varying vec2 vHaloSize;
+varying vec2 vDirtUv;
 
 uniform sampler2D _BlurBloom, _SpreadBloom, _DirtTex;
 
@@ -25,6 +26,9 @@ void handOn() {
     vSecond = _Param1.rgb;
     vThird = _Param2;
     vHaloSize = vec2(textureSize(_BlurBloom, 0));
+    // The dirt covers the picture without being stretched.
+    vec2 shares = _MainTex_TexelSize.zw / vec2(textureSize(_DirtTex, 0));
+    vDirtUv = (vUv - 0.5) * shares / max(shares.x, shares.y) + 0.5;
 }
 
 #elif PASS <= 1
@@ -60,7 +64,7 @@ void main() {
     vec3 color = here(_MainTex).rgb, energy = color * color;
     vec3 glow = at(_BlurBloom, vUv).rgb * vFirst.rgb + wideHalo() * vSecond;
 #if PASS >= 5
-    glow *= 1.0 + at(_DirtTex, vUv).rgb * (0.05 * vThird);
+    glow *= 1.0 + at(_DirtTex, vDirtUv).rgb * (0.05 * vThird);
 #endif
 #if PASS == 4 || PASS == 6
     glow = glow / (1.0 + glow) * saturate(1.0 - energy);

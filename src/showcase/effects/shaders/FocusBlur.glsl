@@ -3,7 +3,6 @@
 
 flat varying vec2 vRadii;  // before and behind the focus
 flat varying vec2 vPixel;  // in texture coordinates
-flat varying vec2 vSize;
 flat varying vec2 vDirection;
 flat varying vec3 vBoost;  // before and behind the focus, and the threshold
 
@@ -14,7 +13,6 @@ uniform float _Param1;
 
 void handOn() {
     vRadii = _BlurCoe.xy;
-    vSize = _MainTex_TexelSize.zw;
     vPixel = vec2(_MainTex_TexelSize.x * _MainTex_TexelSize.w, 1.0) / 720.0;
     vDirection = 2.0 * _Delta.xy * vPixel;
     vBoost = vec3(_Param0.xy, _Param1);
@@ -32,7 +30,9 @@ float nearRadiusAround(vec2 direction) {
 }
 
 // A sample's energy and weight. It counts if its own blur reaches this far, which keeps sharp things from bleeding.
-vec4 weighted(vec3 color, vec2 radii, float away, float ownRadius) {
+vec4 gather(sampler2D picture, vec2 uv, float away, float ownRadius) {
+    vec3 color = at(picture, uv).rgb;
+    vec2 radii = radiiAt(uv);
     float radius = max(radii.x, min(radii.y, ownRadius));
     return vec4(color * color, 1.0) * (saturate(radius - away + 1.0) * saturate(radius));
 }
@@ -41,21 +41,17 @@ vec3 colorOf(vec4 sum) { return sqrt(sum.rgb / sum.a); }
 
 #if PASS <= 15
 
-const float mostPairs = PASS <= 11 ? 3.0 : PASS <= 13 ? 5.0 : 8.0;
+const float mostPairs = PASS <= 11 ? 3.0 : PASS <= 13 ? 6.0 : 10.0;
 
-// Unfiltered, since a blend of texels would mix sharp things in.
-vec4 gather(float away, float ownRadius) {
-    ivec2 pixel = ivec2(min(max((vUv + vDirection * away) * vSize, 0.0), vSize - 1.0));
-    return weighted(texelFetch(_MainTex, pixel, 0).rgb, texelFetch(_SecondTex, pixel, 0).rg * vRadii, abs(away), ownRadius);
-}
+vec4 alongStreak(float away, float ownRadius) { return gather(_MainTex, vUv + vDirection * away, abs(away), ownRadius); }
 
 void main() {
     vec2 radii = here(_SecondTex).rg * vRadii;
     float own = radii.x + radii.y, reach = max(own, nearRadiusAround(vDirection));
-    float pairs = clamp(ceil(reach * 0.5), 1.0, mostPairs), stride = reach / (pairs + 0.5);
+    float pairs = clamp(ceil(reach * 0.6), 1.0, mostPairs), stride = reach / (pairs + 0.5);
     vec3 centre = here(_MainTex).rgb;
     vec4 sum = vec4(centre * centre, 1.0);
-    for (float i = 1.0; i <= pairs; ++i) sum += gather(i * stride, own) + gather(-i * stride, own);
+    for (float i = 1.0; i <= pairs; ++i) sum += alongStreak(i * stride, own) + alongStreak(-i * stride, own);
     fragColor = vec4(colorOf(sum), 1.0);
 #if (PASS & 1) != 0
     fragColor = min(fragColor, here(_ThirdTex));
@@ -85,8 +81,7 @@ void main() {
     vec2 heading = vec2(1.0, 0.0);
     for (float i = 1.0; i <= samples; ++i) {
         float away = reach * sqrt(i / (samples + 0.5));
-        vec2 uv = vUv + heading * vPixel * away;
-        sum += weighted(at(DISC_SOURCE, uv).rgb, radiiAt(uv), away, own);
+        sum += gather(DISC_SOURCE, vUv + heading * vPixel * away, away, own);
         heading = goldenTurn * heading;
     }
     fragColor = vec4(mix(here(_MainTex).rgb, colorOf(sum), isLast ? saturate(0.6 * reach - 0.3) : 1.0), 1.0);
