@@ -224,6 +224,10 @@ TEST_F(Plaza, TheDirectorTakesTheCameraFadesSwapsTheGuardiansAndHandsAllBack) {
     expectLanterns(false);
     driver->key(Key::W, 1);
     EXPECT_GT(view().position().z, before.z + 2);
+    driver->look({100, 0});
+    EXPECT_GT(view().forward().x, 0.1f);
+    driver->key(Key::P);
+    EXPECT_FALSE(Input::isPointerCaptured());
 
     driver->key(Key::Return);
     driver->key(Key::Escape);

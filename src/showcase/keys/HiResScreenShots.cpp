@@ -38,15 +38,11 @@ void HiResScreenShots::ToggleBack() {
     Log::info("ToggleBack");
     takeHiResShot = togglingBack = false;
     framesWaited = 0;
-    toggleBackStartTime = -1;
+    toggleBackStartTime.reset();
     lastOutcome = Outcome::None;
     flipAll(std::exchange(toggleBack, {}));
     flipAll(std::exchange(toggleBackObjects, {}));
     if (pauseTime) Clock::setSpeed(1);
-}
-
-void HiResScreenShots::onWake() {
-    if (!targetCamera) targetCamera = Camera::main();
 }
 
 void HiResScreenShots::onFrame() {
@@ -54,19 +50,21 @@ void HiResScreenShots::onFrame() {
 }
 
 void HiResScreenShots::onLateFrame() {
-    if (togglingBack && Clock::realNow() >= toggleBackStartTime + delayAfterShot) ToggleBack();
+    // The delay counts from the frame after the capture, which may itself take longer than that.
+    if (togglingBack && !toggleBackStartTime) toggleBackStartTime = Clock::realNow();
+    if (togglingBack && Clock::realNow() >= *toggleBackStartTime + delayAfterShot) ToggleBack();
     if (Input::wasPressed("Screenshot")) TakeHiResShot();
     if (!takeHiResShot) return;
     if (pauseTime) Clock::setSpeed(0);
     if (++framesWaited < waitFrames) return Log::info("Waiting:{} out of {}", framesWaited, waitFrames);
 
     lastOutcome = writePicture() ? Outcome::Written : Outcome::Failed;
-    toggleBackStartTime = Clock::realNow();
     togglingBack = true;
     takeHiResShot = false;
 }
 
 bool HiResScreenShots::writePicture() {
+    if (!targetCamera) targetCamera = Camera::main();
     const IVec2 size{truncateToInt(float(resWidth) * resMult), truncateToInt(float(resHeight) * resMult)};
     const bool isSensible = std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= longestSide;
     const Bitmap picture = isSensible && targetCamera ? targetCamera->capture(size) : Bitmap{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include "showcase/Switching.h"
 
@@ -35,7 +36,6 @@ public:
     Outcome outcome() const { return lastOutcome; }
 
 private:
-    void onWake() override;
     void onFrame() override;
     void onLateFrame() override;
     void onDisable() override;
@@ -48,7 +48,7 @@ private:
     bool takeHiResShot = false;
     bool togglingBack = false;
     int framesWaited = 0;
-    double toggleBackStartTime = 0;
+    std::optional<double> toggleBackStartTime;
     Outcome lastOutcome = Outcome::None;
 };
 

@@ -91,7 +91,7 @@ Renderer& addTitle(SceneObject& dolly) {
         canvas.line({{0.64f, 0.04f}, {0.86f, 0.04f}}, 0.003f, colors::white);
     });
     const kit::Model card = kit::card({2.4f, 0.6f}).paint(luminousPrint(words));
-    Renderer& title = *showing(dolly.addChild("Title", {0, 0.1f, 2}), card).get<Renderer>();
+    Renderer& title = *showing(dolly.addChild("Title", {0, 0.72f, 2}), card).get<Renderer>();
     title.setEnabled(false);
     return title;
 }

@@ -56,7 +56,7 @@ std::string functionKeyOf(std::string_view button) {
 std::vector<HotKey> hotKeys(const Plaza& plaza) {
     std::vector<HotKey> keys{
         {"WASD", "Walk"},           {"P", "Free the mouse"},    {"0 – 9", "Viewpoints"}, {"Enter", "Play the film"},
-        {",  .", "Earlier, later"}, {"-  =", "Slower, faster"}, {"T", "Time runs"},      {"O", "Shadows"},
+        {"<  >", "Earlier, later"}, {"−  +", "Slower, faster"}, {"T", "Time runs"},      {"O", "Shadows"},
     };
     for (const EffectKey& effect : plaza.effectKeys) keys.push_back({functionKeyOf(effect.button), effect.caption});
     keys.insert(keys.end(), {{"F7", "Screen reflection"},

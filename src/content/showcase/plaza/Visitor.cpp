@@ -1,4 +1,5 @@
 #include "character/PlayeHeight.h"
+#include "character/QdMobileControlEdit.h"
 #include "character/vok_zel_FirstPersonController.h"
 #include "content/editor/EditorContent.h"
 #include "content/showcase/plaza/Plaza.h"
@@ -58,6 +59,7 @@ FlashLight& addTorch(SceneObject& head) {
 }  // namespace
 
 Visitor addVisitor() {
+    QdMobileControlEdit::isActiveMblCntrl = false;  // there are no sticks here, so the mouse turns the view
     SceneObject& body = makeBuilder({0, 0.95f, -14});
     SceneObject& camera = body.getBelow<Camera>()->object();
     camera.get<PlayeHeight>()->setEnabled(false);
