@@ -76,8 +76,9 @@ void QdMenuManager::onGui() {
     if (isMainMenu) drawStripButtons();
 
     if (Gui::tooltip().size() > 1) InfoStr = Gui::tooltip();
-    Gui::label({Metrics::LableX, Metrics::LableY, Metrics::LableWidth, Metrics::LableHight}, InfoStr,
-               CommonSkin->label);
+    GuiStyle onPlate = CommonSkin->label;
+    onPlate.surface = {.color = theme::glass.withAlpha(0.5f), .radius = theme::controlRadius};
+    Gui::label({Metrics::LableX, Metrics::LableY, Metrics::LableWidth, Metrics::LableHight}, InfoStr, onPlate);
 }
 
 void QdMenuManager::drawStripButtons() {

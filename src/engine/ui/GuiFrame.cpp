@@ -4,6 +4,7 @@
 
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/draw/ControlArt.h"
+#include "engine/ui/text/TextBlock.h"
 
 namespace taltrove {
 namespace {
@@ -12,6 +13,13 @@ using Kind = GuiId::Kind;
 
 bool isBarePicture(const GuiItem& item) {
     return item.content.image && item.content.text.empty() && item.style.surface.color.a == 0;
+}
+
+/// Unlike a box, a label covers no more than its text needs.
+Rect plateOfLabel(const GuiItem& label, const Rect& room) {
+    const TextBlock block = TextBlock::fitInto(label.content.text, label.style.text, room.size());
+    const Vec2 corner = room.min() + (room.size() - block.extent()) * label.style.text.align;
+    return rects::inset(Rect::from(corner, block.extent()), {-0.6f * block.size, -0.2f * block.size});
 }
 
 void paintContent(Painter& painter, const GuiItem& item, Rect room) {
@@ -40,7 +48,7 @@ void paintItem(Painter& painter, const GuiItem& item) {
     if (isBarePicture(item)) return art::pictureButton(painter, room, *item.content.image, theme::white, state);
     if (item.id.kind == Kind::Label && item.content.text.empty() && !item.content.image) return;
 
-    painter.surface(item.area, item.style.surface);
+    painter.surface(item.id.kind == Kind::Label ? plateOfLabel(item, room) : item.area, item.style.surface);
     art::highlight(painter, item.area, item.style.surface.radius, state);
     paintContent(painter, item, room);
 }
