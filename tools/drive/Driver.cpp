@@ -62,7 +62,9 @@ void Driver::tap(std::string_view control) {
 
 Vec2 Driver::pointOf(std::string_view control) {
     constexpr int mostScrolls = 200;
+    constexpr float longestFadeIn = 1;
     freePointer();
+    waitUntil([&] { return canClick(control); }, longestFadeIn);
     for (int scrolls = 0; scrolls < mostScrolls; ++scrolls) {
         if (const auto point = findControl(control)) return *point;
         const auto hint = Ui::findScrolledOut(control);

@@ -4,6 +4,7 @@
 #include "content/kit/Widgets.h"
 #include "content/sounds/PlaySounds.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Clock.h"
 #include "play/QdGameOver.h"
 #include "play/QdMenuManager.h"
 #include "play/QdPlayerInfoUI.h"
@@ -75,6 +76,21 @@ Text& centred(Text& text) {
     return text;
 }
 
+/// Brings a canvas in slowly enough for the last target to be seen bursting. A player who is still firing presses
+/// none of its buttons.
+class FadeIn : public Component {
+    void onEnable() override { show(age = 0); }
+    void onLateFrame() override { show(age += Clock::realDelta()); }
+
+    void show(float seconds) const {
+        Canvas& canvas = *get<Canvas>();
+        canvas.opacity = smoothProgress(0.45f, 0.8f, seconds);
+        canvas.isInteractive = canvas.opacity > 0;
+    }
+
+    float age = 0;
+};
+
 void addGameOverDialog() {
     SceneObject& host = SceneObject::create("Game over");
     QdGameOver& form = host.add<QdGameOver>();
@@ -84,6 +100,7 @@ void addGameOverDialog() {
 
     const kit::Dialog dialog = kit::dialog(host.addChild("Dialog"), 560);
     form.DlgCanvas = dialog.canvas;
+    dialog.canvas.object().add<FadeIn>();
     form.TXT_Title = centred(dialog.title);
     dialog.title.style.size = theme::bodyText;
     dialog.title.style.color = theme::mutedText;

@@ -102,6 +102,7 @@ public:
     Canvas();
 
     int depth = 0;            ///< Higher canvases lie on top; immediate controls lie over all of them.
+    float opacity = 1;        ///< Of all on it. Its controls work however faint they are.
     bool isInPixels = false;  ///< A unit is one pixel, instead of scaling with the window.
 
     /// Pixels in a unit of the canvases that scale with the window.

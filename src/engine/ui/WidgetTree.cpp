@@ -58,20 +58,21 @@ const WidgetTree::Node* WidgetTree::nodeAt(Vec2 point) const {
 }
 
 void WidgetTree::paint(Painter& painter) const {
-    for (size_t root = 0; root < nodes.size(); root = nodes[root].end) paint(painter, root);
+    for (size_t root = 0; root < nodes.size(); root = nodes[root].end)
+        paint(painter, root, static_cast<const Canvas*>(nodes[root].widget)->opacity);
     painter.clip = rects::everywhere;
     painter.opacity = 1;
 }
 
-void WidgetTree::paint(Painter& painter, size_t index) const {
+void WidgetTree::paint(Painter& painter, size_t index, float opacity) const {
     const Node& node = nodes[index];
     const auto enter = [&] {
         painter.clip = node.clip;
-        painter.opacity = node.isInteractive ? 1 : disabledOpacity;
+        painter.opacity = node.isInteractive ? opacity : opacity * disabledOpacity;
     };
     enter();
     if (!node.visibleArea.isEmpty()) node.widget->paint(painter);
-    for (size_t child = index + 1; child < node.end; child = nodes[child].end) paint(painter, child);
+    for (size_t child = index + 1; child < node.end; child = nodes[child].end) paint(painter, child, opacity);
     enter();
     node.widget->paintOverChildren(painter);
 }

@@ -37,7 +37,7 @@ public:
 
 private:
     void add(Widget& widget, const Rect& clip, bool isInteractive);
-    void paint(Painter& painter, size_t index) const;
+    void paint(Painter& painter, size_t index, float opacity) const;
     std::string firstCaptionUnder(size_t index) const;
 
     std::vector<Node> nodes;
