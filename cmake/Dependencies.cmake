@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
-pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet-float64 openal freetype2 stb)
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 egl glesv2 bullet-float64 openal freetype2 stb)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 

@@ -33,6 +33,7 @@ Engine::Engine(Setup given) : setup(std::move(given)) {
     window->waitForDisplay(false);
     Screen::pixels = window->pixelSize();
     Screen::density = window->dotsPerInch();
+    Graphics::enablePrecompiling();
     Audio::open();
 }
 

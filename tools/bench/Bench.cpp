@@ -4,6 +4,7 @@
 #include "bench/Levels.h"
 #include "drive/ScratchFolder.h"
 #include "engine/host/Host.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 
 namespace taltrove::bench {
@@ -43,6 +44,8 @@ int runAll(int argc, char** argv) {
     Game running{{.dataFolder = data.path, .scene = ownScene}};
     Driver driver{running.engine};
     sharedDriver = &driver;
+    running.engine.startGraphics();
+    Graphics::enablePrecompiling();
     registerLevels();
     benchmark::RunSpecifiedBenchmarks();
     return 0;

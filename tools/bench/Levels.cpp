@@ -26,7 +26,7 @@ void turnRound(FrameLog& log) {
 /// From the start pose, once round. The time is the median frame's.
 void turnInLevel(benchmark::State& state, const BuiltInFile& file) {
     openScene();
-    startGame(file);
+    state.counters["start"] = Timing::of([&] { startGame(file); }).wall;
     for (auto _ : state) {
         FrameLog log;
         turnRound(log);

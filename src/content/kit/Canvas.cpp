@@ -1,5 +1,6 @@
 #include "content/kit/Canvas.h"
 
+#include "engine/host/Parallel.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/Utf8.h"
 
@@ -61,8 +62,9 @@ Canvas& Canvas::cover(Rect area, Color color, Distance distance) {
 
 Canvas& Canvas::wash(const Shader& shader) {
     const Vec2 pixel = 1.f / Vec2(picture.width, picture.height);
-    for (int y = 0; y < picture.height; ++y)
+    inParallel(picture.height, [&](int y) {
         for (int x = 0; x < picture.width; ++x) lay(x, y, shader((Vec2(x, y) + 0.5f) * pixel));
+    });
     return *this;
 }
 

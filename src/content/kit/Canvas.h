@@ -21,7 +21,8 @@ public:
 
     Canvas(IVec2 pixels, Color ground) : picture(pixels.x, pixels.y, ground) {}
 
-    /// Lays a colour over each pixel; `uv` runs from 0 to 1 both ways, whatever the picture's shape.
+    /// Lays a colour over each pixel; `uv` runs from 0 to 1 both ways, whatever the picture's shape. It runs on many
+    /// threads.
     Canvas& wash(const Shader& shader);
     Canvas& disc(Vec2 centre, float radius, Color color) { return ellipse(centre, Vec2(radius), color); }
     Canvas& ellipse(Vec2 centre, Vec2 radii, Color color);

@@ -10,6 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Clock.h"
@@ -161,17 +162,36 @@ void addEveningLight() {
     sun.intensity = 1.15f;
 }
 
-/// Builds the place, but not in the program's very first frame: that one shows the menu without waiting for models,
-/// textures and shaders.
+/// The menu shows without waiting for models, textures and shaders. The place is built after the program's first
+/// frame, and fades in if its shaders kept it waiting.
 class Scenery : public Component {
+public:
+    Handle<Widget> window;
+    Handle<Camera> camera;
+
+private:
+    static constexpr float secondsToFadeIn = 0.6f, longestStep = 0.04f;
+
     void onFrame() override {
-        if (Clock::frame() <= 1) return;
-        setEnabled(false);
+        if (Clock::frame() > 1 && !std::exchange(isBuilt, true)) build();
+        const bool isReady = isBuilt && !Graphics::isPreparing();
+        camera->setEnabled(isReady);
+        veil = isReady ? moveTowards(veil, 0.f, std::min(Clock::delta(), longestStep) / secondsToFadeIn) : 1;
+        window->surface.color = theme::backdrop.withAlpha(veil);
+        setEnabled(veil > 0);
+    }
+
+    void build() {
         addValley();
         show(object(), cottage() + targetStand() + steppingStones());
         for (const Prop& prop : props) addProp(prop);
         addBuilder();
+        Graphics::prepareScene();
+        veil = 0;
     }
+
+    bool isBuilt = false;
+    float veil = 0;
 };
 
 /// Swings slowly around the cottage. It draws only where the menu leaves room, which spares a software rasteriser.
@@ -198,12 +218,14 @@ private:
 
 void addStartBackdrop(Widget& window) {
     addEveningLight();
-    SceneObject::create("Scenery").add<Scenery>();
-
     SceneObject& eye = SceneObject::create("Main Camera");
     eye.tag = "MainCamera";
     eye.add<Camera>().fieldOfView = 42;
     eye.add<DriftingCamera>().window = window;
+
+    Scenery& scenery = SceneObject::create("Scenery").add<Scenery>();
+    scenery.window = window;
+    scenery.camera = eye.get<Camera>();
 }
 
 }  // namespace taltrove::content

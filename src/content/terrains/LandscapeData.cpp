@@ -4,6 +4,7 @@
 #include "content/terrains/Landscape.h"
 #include "content/terrains/Relief.h"
 #include "content/terrains/Vegetation.h"
+#include "engine/host/Parallel.h"
 #include "engine/terrain/TerrainData.h"
 
 namespace taltrove::content {
@@ -53,8 +54,9 @@ Vec4 mountainCover(const Landscape& land, const Spot& spot) {
 template <class Cell, class Sample>
 Grid<Cell> sampled(int resolution, Sample sample) {
     Grid<Cell> grid(resolution);
-    for (int z = 0; z < resolution; ++z)
+    inParallel(resolution, [&](int z) {
         for (int x = 0; x < resolution; ++x) grid(z, x) = sample(Vec2{x, z});
+    });
     return grid;
 }
 

@@ -29,4 +29,8 @@ void prepareHeap() {
     mallopt(M_MMAP_MAX, usualMostMappings);
 }
 
+void returnFreeMemory() {
+    malloc_trim(reserve);
+}
+
 }  // namespace taltrove

@@ -6,6 +6,8 @@
 #include "engine/render/Shader.h"
 #include "engine/render/gl/TextureStore.h"
 #include "engine/render/pipeline/CameraPass.h"
+#include "engine/render/pipeline/Precompiler.h"
+#include "engine/render/pipeline/Rehearsal.h"
 #include "engine/render/pipeline/Shadows.h"
 
 namespace taltrove {
@@ -50,6 +52,18 @@ bool Graphics::canBlitWith(const Shader& shader) {
     return isAvailable() && gl::useProgram(shader.path(), "PASS=0") != 0;
 }
 
+void Graphics::enablePrecompiling() {
+    Precompiler::enable();
+}
+
+void Graphics::prepareScene() {
+    if (isAvailable()) Rehearsal().prepare();
+}
+
+bool Graphics::isPreparing() {
+    return Precompiler::isBusy();
+}
+
 void Graphics::drawCameras() {
     if (!isAvailable()) return;
     Pass::statistics = {};
@@ -70,6 +84,7 @@ Bitmap Graphics::readScreen() {
 }
 
 void Graphics::release() {
+    Precompiler::disable();
     Shadows::current().forget();
     globals().clear();
     gl::Object::resetAll();

@@ -25,6 +25,12 @@ public:
     /// Whether the shader is one for `blit` that the device compiles.
     static bool canBlitWith(const Shader& shader);
 
+    /// Has other threads compile the shaders that a scene will need, where that helps. It lasts until `release`.
+    static void enablePrecompiling();
+    /// Begins to prepare for what has been added to the scene. Drawing it before `isPreparing` ends stalls the frame.
+    static void prepareScene();
+    static bool isPreparing();
+
     /// Draws the enabled cameras by depth, into their targets or the default framebuffer, which it leaves bound.
     static void drawCameras();
     /// The default framebuffer, opaque.

@@ -25,6 +25,7 @@ struct Sampling {
     static constexpr Sampling tiled() { return {}; }
     static constexpr Sampling clamped() { return {.repeats = false}; }
     static constexpr Sampling cutout() { return {.keepsCoverage = true}; }
+    auto operator<=>(const Sampling&) const = default;
 };
 
 /// A picture that can be drawn. It reaches the graphics device when it is first drawn.

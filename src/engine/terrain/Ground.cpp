@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/host/Parallel.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/terrain/Mottling.h"
@@ -35,13 +36,13 @@ Shades packLayer(const Bitmap& source, int repeats, Bitmap& patterns, std::uint8
     const float variance = std::max(brightness(Vec3(covariance) / count), 1e-6f);
     const float span = patternSpread * std::sqrt(variance);
 
-    for (int y = 0; y < patternEdge; ++y) {
+    inParallel(patternEdge, [&](int y) {
         for (int x = 0; x < patternEdge; ++x) {
             const Color color = picture.get(x * repeats * picture.width / patternEdge % picture.width,
                                             y * repeats * picture.height / patternEdge % picture.height);
             patterns.at(x, y).*channel = std::uint8_t(clamp01(brightness(color.rgb() - mean) / span + 0.5f) * 255);
         }
-    }
+    });
     return {mean, Vec3(covariance) / count / variance * span};
 }
 
@@ -60,14 +61,14 @@ Bitmap paintSlopes(const TerrainData& land) {
     const Grid<float>& heights = land.heights();
     const Vec2 cell = land.cellSize(), rise = land.size().y / (2.f * cell);
     Bitmap map(heights.resolution(), heights.resolution());
-    for (int z = 0; z < map.height; ++z) {
+    inParallel(map.height, [&](int z) {
         for (int x = 0; x < map.width; ++x) {
             const Vec3 normal = glm::normalize(Vec3((heights.clamped(z, x - 1) - heights.clamped(z, x + 1)) * rise.x, 1,
                                                     (heights.clamped(z - 1, x) - heights.clamped(z + 1, x)) * rise.y));
             const Vec2 place = Vec2(x, z) * cell;
             map.set(x, z, {normal.x * 0.5f + 0.5f, normal.z * 0.5f + 0.5f, brightnessAt(place), drynessAt(place)});
         }
-    }
+    });
     return map;
 }
 

@@ -1,15 +1,17 @@
 #include "engine/terrain/Skyline.h"
 
+#include <ranges>
+
 #include "engine/render/Roster.h"
 #include "engine/terrain/Terrain.h"
 
 namespace taltrove {
 namespace {
 
-constexpr float firstStep = 4;  // metres
-constexpr float stepGrowth = 1.15f;
+constexpr float firstStep = 10;  // metres
+constexpr float stepGrowth = 1.17f;
 /// A slope that covers a notch between two rays, and what the drawn ground strays from the true one.
-constexpr float margin = 0.011f;
+constexpr float margin = 0.013f;
 constexpr float noLand = -1e9f;
 constexpr int untraced = -1;
 
@@ -18,21 +20,27 @@ constexpr int untraced = -1;
 Skyline::Skyline(const Viewer& viewer) : eye(viewer.eye) {
     placeOfRay.fill(untraced);
     if (viewer.isOrthographic || viewer.isMirrored) return;
-    for (const Terrain* terrain : Roster<Terrain>::all())
-        if (terrain->data && (viewer.mask & maskOf(terrain->object().layer())) != 0) terrains.push_back(terrain);
+    for (const Terrain* terrain : Roster<Terrain>::all() | std::views::reverse) {
+        if (!terrain->data || (viewer.mask & maskOf(terrain->object().layer())) == 0) continue;
+        const TerrainData& data = *terrain->data;
+        lands.push_back({data.heights(), terrain->transform().position(), 1.f / data.cellSize(), data.size().y});
+    }
     const float below = heightAt({eye.x, eye.z});
-    if (below == noLand || !(below < eye.y)) terrains.clear();
+    if (below == noLand || !(below < eye.y)) lands.clear();
 }
 
 float Skyline::heightAt(Vec2 place) const {
-    float height = noLand;
-    for (const Terrain* terrain : terrains) {
-        const Vec3 corner = terrain->transform().position(), size = terrain->data->size();
-        const Vec2 inside = place - Vec2(corner.x, corner.z);
-        if (inside.x >= 0 && inside.y >= 0 && inside.x <= size.x && inside.y <= size.z)
-            height = std::max(height, corner.y + terrain->data->heightAt(inside.x, inside.y));
+    for (const auto& [heights, corner, cellsPerMetre, height] : lands) {
+        const Vec2 cell = (place - Vec2(corner.x, corner.z)) * cellsPerMetre;
+        const auto cells = float(heights.resolution() - 1);
+        if (!(cell.x >= 0 && cell.y >= 0 && cell.x < cells && cell.y < cells)) continue;
+        const int x = int(cell.x), z = int(cell.y);
+        const auto alongX = [&, &grid = heights](int row) {
+            return glm::mix(grid(row, x), grid(row, x + 1), cell.x - float(x));
+        };
+        return corner.y + height * glm::mix(alongX(z), alongX(z + 1), cell.y - float(z));
     }
-    return height;
+    return noLand;
 }
 
 const Skyline::Ray& Skyline::ray(int index) {
@@ -52,7 +60,7 @@ const Skyline::Ray& Skyline::ray(int index) {
 bool Skyline::hides(Vec3 top, float radius) {
     const Vec3 away = top - eye;
     const float range = length(Vec2(away.x, away.z)), nearest = range - radius;
-    if (terrains.empty() || !(nearest > std::max(firstStep, radius))) return false;
+    if (lands.empty() || !(nearest > std::max(firstStep, radius))) return false;
 
     const int step = std::min(truncateToInt(std::log(nearest / firstStep) / std::log(stepGrowth)), stepCount - 1);
     const float slope = away.y / (away.y > 0 ? nearest : range + radius) + margin;

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "engine/render/pipeline/Viewer.h"
+#include "engine/terrain/Grid.h"
 
 namespace taltrove {
-
-class Terrain;
 
 /// Tells what lies behind hills. It follows rays from the eye in all directions, each when it is first asked about, and
 /// notes how high the land has risen in the view up to each distance.
@@ -20,18 +19,26 @@ public:
     bool hides(Vec3 top, float radius);
 
 private:
-    static constexpr int rayCount = 512;
-    static constexpr int stepCount = 40;
+    static constexpr int rayCount = 384;
+    static constexpr int stepCount = 28;
 
     /// For each step, the steepest slope from the eye to the land so far.
     using Ray = std::array<float, stepCount>;
 
+    /// A terrain, ready to be asked for thousands of heights.
+    struct Land {
+        const Grid<float>& heights;
+        Vec3 corner;
+        Vec2 cellsPerMetre;
+        float height;
+    };
+
     const Ray& ray(int index);
-    /// Of the highest terrain there; far below all else where there is none.
+    /// Of the first land there; far below all else where there is none.
     float heightAt(Vec2 place) const;
 
     Vec3 eye;
-    std::vector<const Terrain*> terrains;
+    std::vector<Land> lands;  // the active one first
     std::vector<Ray> rays;
     std::array<int, rayCount> placeOfRay;
 };

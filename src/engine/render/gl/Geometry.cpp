@@ -15,9 +15,31 @@ void describeVertices() {
     glVertexAttribPointer(normal, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), byteOffset(offsetof(Vertex, normal)));
     glVertexAttribPointer(uv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), byteOffset(offsetof(Vertex, uv)));
     glVertexAttribPointer(color, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), byteOffset(offsetof(Vertex, color)));
+}
+
+void describeInstances(std::size_t first) {
+    for (GLuint attribute = firstOfInstance; attribute < attributeCount; ++attribute)
+        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              byteOffset(first * sizeof(Instance) + (attribute - firstOfInstance) * sizeof(Vec4)));
+}
+
+/// Mesa lays out a vertex array in another way once it has been changed a few times, and compiles every vertex shader
+/// anew for that. So all geometries share one array, which is changed that often before its first use.
+void bindVertexArray(GLuint anyBuffer) {
+    constexpr std::size_t changesToSettle = 6;
+    thread_local Object array{Object::Kind::VertexArray};
+    const bool isNew = !array.exists();
+    glBindVertexArray(array.id());
+    if (!isNew) return;
+    glBindBuffer(GL_ARRAY_BUFFER, anyBuffer);
+    describeVertices();
     for (GLuint attribute = 0; attribute < attributeCount; ++attribute) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribDivisor(attribute, attribute >= firstOfInstance);
+    }
+    for (std::size_t change = 0; change < changesToSettle; ++change) {
+        describeInstances(change);
+        glDrawArrays(GL_TRIANGLES, 0, 0);
     }
 }
 
@@ -42,25 +64,21 @@ void Geometry::addCard(Vec3 center, Vec3 right, Vec3 up, Pixel color) {
 }
 
 void Geometry::draw(SubMesh run, GLuint instanceBuffer, std::size_t first, int count) {
-    if (!isUploaded || !layout.exists()) upload();
-    glBindVertexArray(layout.id());
+    bindVertexArray(instanceBuffer);
+    const bool isNew = !vertexBuffer.exists();
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.id());
+    if (isNew || !isUploaded) upload(isNew ? GL_STATIC_DRAW : GL_STREAM_DRAW);
+    describeVertices();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    for (GLuint attribute = firstOfInstance; attribute < attributeCount; ++attribute)
-        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              byteOffset(first * sizeof(Instance) + (attribute - firstOfInstance) * sizeof(Vec4)));
+    describeInstances(first);
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(run.indexCount), GL_UNSIGNED_INT,
                             byteOffset(run.firstIndex * sizeof(std::uint32_t)), count);
 }
 
-void Geometry::upload() {
-    const bool isNew = !layout.exists();
-    const GLenum usage = isNew ? GL_STATIC_DRAW : GL_STREAM_DRAW;
-    glBindVertexArray(layout.id());
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.id());
+void Geometry::upload(GLenum usage) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(vertices).size_bytes()), vertices.data(), usage);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(indices).size_bytes()), indices.data(), usage);
-    if (isNew) describeVertices();
     isUploaded = true;
 }
 

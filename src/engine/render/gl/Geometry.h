@@ -39,9 +39,9 @@ public:
     void draw(SubMesh run, GLuint instanceBuffer, std::size_t first, int count);
 
 private:
-    void upload();
+    /// Into the bound buffers.
+    void upload(GLenum usage);
 
-    Object layout{Object::Kind::VertexArray};
     Object vertexBuffer{Object::Kind::Buffer};
     Object indexBuffer{Object::Kind::Buffer};
     bool isUploaded = false;

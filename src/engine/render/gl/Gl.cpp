@@ -1,5 +1,6 @@
 #include "engine/render/gl/Gl.h"
 
+#include <mutex>
 #include <unordered_set>
 
 #include "engine/render/Shader.h"
@@ -8,6 +9,8 @@
 
 namespace taltrove::gl {
 namespace {
+
+std::mutex liveObjectsMutex;  // the precompiler's threads have objects too
 
 std::unordered_set<Object*>& liveObjects() {
     static auto& objects = *new std::unordered_set<Object*>;  // outlives the assets in other statics
@@ -25,6 +28,7 @@ GLuint Object::create() {
         case Kind::Renderbuffer: glGenRenderbuffers(1, &name); break;
         case Kind::Program: name = glCreateProgram(); break;
     }
+    const std::scoped_lock lock(liveObjectsMutex);
     if (name != 0) liveObjects().insert(this);
     return name;
 }
@@ -40,6 +44,7 @@ void Object::reset() {
         case Kind::Program: glDeleteProgram(name); break;
     }
     name = 0;
+    const std::scoped_lock lock(liveObjectsMutex);
     liveObjects().erase(this);
 }
 

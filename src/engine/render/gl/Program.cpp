@@ -114,6 +114,13 @@ void Program::apply(std::initializer_list<const Properties*> sources) const {
     }
 }
 
+std::vector<std::string> Program::textureNames() const {
+    std::vector<std::string> names;
+    for (const Uniform& uniform : uniforms)
+        if (uniform.unit >= firstNamedUnit) names.push_back(uniform.name);
+    return names;
+}
+
 void Program::link(const std::string& path, std::string_view defines) {
     Log::info("Compiling {} {}", path, defines);
     std::set<std::string> included;

@@ -24,6 +24,8 @@ public:
     GLint slot(Slot which) const { return slots[std::size_t(which)]; }
     /// Gives every other uniform its value from the first of `sources` that has one, else zero or white.
     void apply(std::initializer_list<const Properties*> sources) const;
+    /// Of the textures that `apply` binds.
+    std::vector<std::string> textureNames() const;
 
 private:
     friend class Variants;

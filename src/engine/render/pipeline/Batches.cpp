@@ -27,31 +27,6 @@ void prepareTextures(const Properties& properties) {
         if (const auto* texture = std::get_if<TexturePtr>(&entry.value); texture && *texture) gl::prepare(**texture);
 }
 
-std::string definesOf(const Material& material) {
-    std::string defines;
-    for (const std::string& keyword : material.keywords) defines += keyword + ' ';
-    if (material.shader && material.shader->maximumDetail < Shader::fullDetail) defines += "LOW_DETAIL ";
-    return defines;
-}
-
-gl::Program& programFor(const DrawKey& key, bool isForShadows) {
-    static const ShaderPtr standard = Shader::load("engine/render/shaders/Standard.glsl");
-    static const ShaderPtr depthOnly = Shader::load("engine/render/shaders/Depth.glsl");
-    const Material& material = *key.material;
-    const bool isCutout = material.blend == Blend::Cutout;
-    if (isForShadows) return gl::Variants::of(*depthOnly, isCutout ? "TEXTURED CUTOUT" : "");
-
-    std::string defines = definesOf(material);
-    if (material.texture) defines += "TEXTURED ";
-    if (isCutout) defines += "CUTOUT ";
-    if (material.isBlended()) defines += "BLENDED ";
-    if (material.isLit) defines += material.isShiny() ? "LIT SHINY " : "LIT ";
-    if (material.isLit && isCutout && material.translucency > 0) defines += "LEAVES ";
-    if (key.lamps != 0) defines += "LAMPS ";
-    if (key.probe) defines += "PROBE ";
-    return gl::Variants::of(material.shader ? *material.shader : *standard, defines);
-}
-
 /// In the order that shaders/Object.glsl names them.
 void setSurface(GLint location, const DrawKey& key) {
     const Material& material = *key.material;
@@ -79,12 +54,6 @@ void setLamps(GLint location, LampSet set, const DrawList& list) {
     glUniform4fv(location, GLsizei(values.size()), &values[0].x);
 }
 
-void setBlending(bool isBlended) {
-    setEnabled(GL_BLEND, isBlended);
-    glBlendEquation(GL_FUNC_ADD);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // with alpha 0, this adds
-}
-
 }  // namespace
 
 Batches::Batches(const DrawList& list) : list(list), sorted(list.sorted()) {
@@ -97,21 +66,21 @@ Batches::Batches(const DrawList& list) : list(list), sorted(list.sorted()) {
 }
 
 void Batches::drawSolid() {
-    draw(sorted.solid, false);
+    draw(sorted.solid, list.viewer().isSun ? Role::Shadow : Role::Scene);
 }
 
 void Batches::drawBlended() {
-    draw(sorted.blended, false);
+    draw(sorted.blended, Role::Scene);
 }
 
 void Batches::drawAtFarEnd() {
     glDepthRangef(1, 1);
-    draw(sorted.solid, true);
-    draw(sorted.blended, true);
+    draw(sorted.solid, Role::Backdrop);
+    draw(sorted.blended, Role::Backdrop);
     glDepthRangef(0, 1);
 }
 
-void Batches::draw(const std::vector<Batch>& batches, bool isAtFarEnd) {
+void Batches::draw(const std::vector<Batch>& batches, Role role) {
     if (batches.empty()) return;
     const std::size_t first = batches.front().firstInstance;
     const std::size_t count = batches.back().firstInstance + batches.back().instanceCount - first;
@@ -120,8 +89,8 @@ void Batches::draw(const std::vector<Batch>& batches, bool isAtFarEnd) {
     glEnable(GL_DEPTH_TEST);
     int& triangles = list.viewer().isSun ? Pass::statistics.shadowTriangles : Pass::statistics.triangles;
     for (const auto& [key, firstInstance, instanceCount] : batches) {
-        if (!setProgram(key)) continue;
-        setState(key, isAtFarEnd);
+        if (!setProgram(key, role)) continue;
+        setState(key, role);
         if (key.isInForeground) glDepthRangef(0, foregroundDepth);
         drawInPortions(key, firstInstance - first, instanceCount);
         if (key.isInForeground) glDepthRangef(0, 1);
@@ -143,21 +112,19 @@ void Batches::drawInPortions(const DrawKey& key, std::size_t first, int count) {
     }
 }
 
-void Batches::setState(const DrawKey& key, bool isAtFarEnd) const {
+void Batches::setState(const DrawKey& key, Role role) const {
     const Material& material = *key.material;
-    setBlending(material.isBlended());
+    DrawState::of(material, role).apply();
     setEnabled(GL_CULL_FACE, !material.isTwoSided && !key.showsBothSides);
     glFrontFace(key.isMirrored != list.viewer().isMirrored ? GL_CCW : GL_CW);
-    glDepthMask(!material.isBlended() && !material.ignoresDepth && !isAtFarEnd);
-    glDepthFunc(material.ignoresDepth && !isAtFarEnd ? GL_ALWAYS : GL_LEQUAL);
     if (list.viewer().isSun) return;  // which has an offset of its own
     setEnabled(GL_POLYGON_OFFSET_FILL, material.isDecal);
     glPolygonOffset(-1, -4);
 }
 
-bool Batches::setProgram(const DrawKey& key) const {
+bool Batches::setProgram(const DrawKey& key, Role role) const {
     const Material& material = *key.material;
-    gl::Program& program = programFor(key, list.viewer().isSun);
+    gl::Program& program = gl::Variants::of(shaderFor(material, role), definesFor(key, role));
     if (program.use() == 0) return false;
     setSurface(program.slot(gl::Slot::Surface), key);
     if (key.lamps != 0) setLamps(program.slot(gl::Slot::Lamps), key.lamps, list);
@@ -175,14 +142,12 @@ void prepareTextures(const Material& material) {
 void drawFullScreen(const Material& material, int shaderPass, const Properties& inputs) {
     if (!material.shader) return;
     gl::Program& program =
-        gl::Variants::of(*material.shader, definesOf(material) + "PASS=" + std::to_string(shaderPass));
+        gl::Variants::of(*material.shader, keywordsOf(material) + "PASS=" + std::to_string(shaderPass));
     if (program.use() == 0) return;
     program.apply({&inputs, &material.properties, &Graphics::globals()});
-    setBlending(material.isBlended());
+    DrawState{.isBlended = material.isBlended(), .writesDepth = false}.apply();
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glDepthMask(GL_FALSE);
-    glDepthFunc(GL_LEQUAL);
     glBindVertexArray(noVertices.id());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++Pass::statistics.draws;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Graphics.h"
-#include "engine/render/pipeline/DrawList.h"
+#include "engine/render/pipeline/DrawSetup.h"
 
 namespace taltrove {
 
@@ -17,11 +17,11 @@ public:
     void drawAtFarEnd();
 
 private:
-    void draw(const std::vector<Batch>& batches, bool isAtFarEnd);
+    void draw(const std::vector<Batch>& batches, Role role);
     /// A software rasteriser sets triangles up on this thread, and its other threads only start on them at a flush.
     void drawInPortions(const DrawKey& key, std::size_t first, int count);
-    void setState(const DrawKey& key, bool isAtFarEnd) const;
-    bool setProgram(const DrawKey& key) const;
+    void setState(const DrawKey& key, Role role) const;
+    bool setProgram(const DrawKey& key, Role role) const;
 
     const DrawList& list;
     DrawList::Sorted sorted;

@@ -15,7 +15,11 @@ void CameraPass::prepareScene(const Camera& leader) {
     const bool isNewScene = std::exchange(preparedScene, Scenes::loadCount()) != Scenes::loadCount();
     Stage::current().update();
     if (isNewScene || !leader.drawsShadows) Shadows::current().forget();
-    if (isNewScene) rehearseScene();
+    if (isNewScene) {
+        const Rehearsal rehearsal;
+        rehearsal.prepare();
+        rehearsal.perform();
+    }
     if (leader.drawsShadows) Shadows::current().update(leader.transform().position(), leader.cullingMask);
     for (ReflectionProbe* probe : ReflectionProbe::all()) probe->update();
 }

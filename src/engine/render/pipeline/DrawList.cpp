@@ -53,17 +53,17 @@ const ReflectionProbe* probeAt(Vec3 place) {
     return best;
 }
 
-/// All opaque things cast their shadows with one material, so that they share draws.
-const Material* shadowMaterial(const Material& material) {
-    static const Material oneSided, twoSided{.isTwoSided = true};
-    if (material.blend == Blend::Cutout) return &material;
-    return material.isTwoSided ? &twoSided : &oneSided;
-}
-
 }  // namespace
 
 DrawList::~DrawList() {
     std::move(scratch.rbegin(), scratch.rend(), std::back_inserter(spareGeometries));
+}
+
+const Material* DrawList::shadowMaterial(const Material& material) {
+    static const Material oneSided, twoSided{.isTwoSided = true};
+    if (material.isBlended() || material.ignoresDepth) return nullptr;
+    if (material.blend == Blend::Cutout) return &material;
+    return material.isTwoSided ? &twoSided : &oneSided;
 }
 
 gl::Geometry& DrawList::scratchGeometry() {
@@ -126,7 +126,7 @@ void DrawList::addCards(gl::Geometry& geometry, const Material& material, const 
 
 void DrawList::add(DrawKey key, const Placement& placement) {
     const Material& material = *key.material;
-    if (key.run.indexCount == 0 || (eye.isSun && (material.isBlended() || material.ignoresDepth))) return;
+    if (key.run.indexCount == 0 || (eye.isSun && !shadowMaterial(material))) return;
     const Vec3 center = placement.bounds.center();
     if (eye.isSun) {
         key.material = shadowMaterial(material);

@@ -53,6 +53,9 @@ public:
         std::vector<gl::Instance> instances;
     };
 
+    /// None if it casts no shadow. All opaque things cast theirs with one material, so that they share draws.
+    static const Material* shadowMaterial(const Material& material);
+
     DrawList(const Viewer& viewer, const Lighting& lighting) : eye(viewer), light(lighting) {}
     DrawList(const DrawList&) = delete;
     ~DrawList();

@@ -28,20 +28,8 @@ Shadows& Shadows::current() {
     return shadows;
 }
 
-void Shadows::Map::allocate(IVec2 size) {
-    if (texture.exists()) return;
-    glActiveTexture(GL_TEXTURE0 + gl::shadowUnit);
-    glBindTexture(GL_TEXTURE_2D, texture.id());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size.x, size.y);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-    for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, side, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-}
-
 void Shadows::bindMap(bool hasShadows) {
-    blank.allocate({3, 3});  // like the real map no power of two, which a software rasteriser would compile anew for
+    blank.allocate(DepthMap::standInSize);
     glActiveTexture(GL_TEXTURE0 + gl::shadowUnit);
     glBindTexture(GL_TEXTURE_2D, (hasShadows ? live : blank).texture.id());
 }
@@ -50,7 +38,7 @@ void Shadows::update(Vec3 focus, LayerMask casters) {
     const Light* sun = Lighting::sun();
     const float reach = Environment::current().shadowDistance;
     if (!sun || !sun->castsShadows || sun->shadowStrength <= 0 || reach <= 0) return forget();
-    for (Map* map : {&resting, &live}) map->allocate({2 * edge, edge});
+    for (DepthMap* map : {&resting, &live}) map->allocate({2 * edge, edge});
 
     if (std::exchange(mask, casters) != casters) forget();
     const bool hasTurned = followSun(sun->transform().rotation(), focus);
@@ -142,12 +130,6 @@ void Shadows::drawMovers(Square& square) {
     draw(live, square, whole, list);
 }
 
-void Shadows::Map::bind(GLenum role) {
-    const bool isNew = !framebuffer.exists();
-    glBindFramebuffer(role, framebuffer.id());
-    if (isNew) glFramebufferTexture2D(role, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture.id(), 0);
-}
-
 void Shadows::restore(const Square& square, const Area& area) {
     if (area.isEmpty()) return;
     resting.bind(GL_READ_FRAMEBUFFER);
@@ -157,7 +139,7 @@ void Shadows::restore(const Square& square, const Area& area) {
     glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
-void Shadows::draw(Map& map, const Square& square, const Area& area, const DrawList& list) {
+void Shadows::draw(DepthMap& map, const Square& square, const Area& area, const DrawList& list) {
     Batches batches(list);
     map.bind(GL_FRAMEBUFFER);
     const IVec2 corner = area.min + IVec2(square.left, 0), size = area.max - area.min;

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/render/gl/Gl.h"
+#include "engine/render/pipeline/DepthMap.h"
 #include "engine/render/pipeline/Stage.h"
 
 namespace taltrove {
@@ -46,13 +46,6 @@ private:
         float radius = 0;
         std::vector<Area> movers;
     };
-    struct Map {
-        gl::Object texture{gl::Object::Kind::Texture};
-        gl::Object framebuffer{gl::Object::Kind::Framebuffer};
-
-        void allocate(IVec2 size);
-        void bind(GLenum role);
-    };
 
     bool followSun(const Quat& sun, Vec3 focus);
     bool followFocus(Square& square, Vec3 focus, float radius, bool mustMove) const;
@@ -61,9 +54,9 @@ private:
     void redrawResting(const Square& square, const Area& area);
     void drawMovers(Square& square);
     void restore(const Square& square, const Area& area);
-    void draw(Map& map, const Square& square, const Area& area, const DrawList& list);
+    void draw(DepthMap& map, const Square& square, const Area& area, const DrawList& list);
 
-    Map resting, live, blank;
+    DepthMap resting, live, blank;
     std::array<Square, 2> squares;  // the fine one first
     Mat4 toSun{1};                  // from the world, with the origin near the focus
     Vec3 direction{0};
