@@ -13,28 +13,23 @@
 #include "engine/scene/Clock.h"
 #include "location/QdItem.h"
 #include "play/QdItemUse.h"
-#include "play/QdMenuManager.h"
 
 namespace taltrove::vok::zel {
 namespace {
 
-bool isTopView() {
-    return QdMenuManager::isMainViewCamAct && QdCameraMainView::me1;
-}
-
 /// While a button or the modifier is down, the mouse carries the held object about.
 void dragHeldObject() {
-    const bool isButtonHeld = Input::isHeld("MouseLB");
-    if (!isButtonHeld && !Input::isHeld("button9")) return;
+    const bool isMouseLB = Input::isHeld("MouseLB");
+    if (!isMouseLB && !Input::isHeld("button9")) return;
 
     const Vec2 drag = Vec2{Input::axis("Mouse X"), Input::axis("Mouse Y")};
     if (QdItem* held = QdEditorGUI::heldItem(); held && !QdGlbOptions::isUseMobileJoystick)
         held->onQdiItemSetMove(drag.x * QdGlbOptions::UpObjMouseStepMove, drag.y * QdGlbOptions::UpObjMouseStepMove);
 
-    const float zoom = isButtonHeld ? vok_zel_MouseLook::wheelNotches() : drag.y;
+    const float zoom = isMouseLB ? vok_zel_MouseLook::wheelNotches() : drag.y;
     if (!isBeyondDeadBand(zoom)) return;
-    if (isTopView()) {
-        QdCameraMainView::me1->Zoom(zoom);
+    if (QdCameraMainView* topView = QdCameraMainView::inUse()) {
+        topView->Zoom(zoom);
     } else {
         QdEditorGUI::zoomSelectOgj(zoom);
     }
@@ -89,10 +84,10 @@ void BuilderBody::resumeLook() {
 }
 
 void BuilderBody::setMouseRBLock() {
-    const bool isLooking =
-        Input::isHeld("MouseRB") || QdGlbOptions::isPressButtonOnRotate || QdMobileControlEdit::isActiveMblCntrl;
+    const bool isMouseRB = Input::isHeld("MouseRB"), isPressButton9 = Input::isHeld("button9");
+    const bool isLooking = isMouseRB || QdGlbOptions::isPressButtonOnRotate || QdMobileControlEdit::isActiveMblCntrl;
     m_MouseLook.XSensitivity = m_MouseLook.YSensitivity =
-        isLooking && !Input::isHeld("button9") ? QdGlbOptions::JosticSenserRightInEditor : 0;
+        isLooking && !isPressButton9 ? QdGlbOptions::JosticSenserRightInEditor : 0;
 }
 
 void BuilderBody::onFrame() {
@@ -111,11 +106,11 @@ void BuilderBody::onFrame() {
 }
 
 void BuilderBody::RotateView() {
-    if (isTopView()) {
+    if (QdCameraMainView* topView = QdCameraMainView::inUse()) {
         const Vec3 input = m_MouseLook.getInput();
-        QdCameraMainView::me1->moveX(input.x);
-        QdCameraMainView::me1->moveZ(input.y);
-        QdCameraMainView::me1->Zoom(input.z);
+        topView->moveX(input.x);
+        topView->moveZ(input.y);
+        topView->Zoom(input.z);
     } else if (m_Camera) {
         m_MouseLook.LookRotation(transform(), *m_Camera);
     }

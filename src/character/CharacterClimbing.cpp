@@ -32,13 +32,20 @@ struct vok_zel_CharecterDo::WallAhead {
     Vec3 turnAxis{0};
 };
 
+ClimbProbes vok_zel_CharecterDo::feelAhead() const {
+    const float height = curCollider->bounds().size().y;
+    return {transform(), {transform().position(), height, ClimbTestDistans, ClimbDownTestDistans, true}};
+}
+
+bool vok_zel_CharecterDo::facesClimbable() const {
+    return feelAhead().wallType() != climbType::none;
+}
+
 int vok_zel_CharecterDo::getClimbWallType(Vec3& FPosHit, float& alfa, Vec3& rotAxisV, Vec3& deltMove, float& beta,
                                           Vec3& rotAxisH) const {
     FPosHit = rotAxisV = deltMove = rotAxisH = Vec3{0};
     alfa = beta = 0;
-    const Vec3 size = curCollider->bounds().size();
-    const ClimbProbes probes(transform(),
-                             {transform().position(), size.y, ClimbTestDistans, ClimbDownTestDistans, true});
+    const ClimbProbes probes = feelAhead();
     const int type = probes.wallType();
     if (type == climbType::overTheTop) FPosHit = probes.landingPoint();
     if (probes.allowsCorrection(ClimbMinDistans)) {
@@ -51,7 +58,7 @@ int vok_zel_CharecterDo::getClimbWallType(Vec3& FPosHit, float& alfa, Vec3& rotA
     if (const std::optional<float> toWall = probes.wallDistance()) {
         const Vec3 ahead = transform().forward();
         const Vec3 intoWall = turnAbout(axis::up, degrees(beta)) * ahead;
-        deltMove = projectOnPlane(ahead * *toWall - intoWall * (wallGap + size.x / 2), axis::up);
+        deltMove = projectOnPlane(ahead * *toWall - intoWall * (wallGap + curCollider->bounds().halfSize().x), axis::up);
     }
     return type;
 }

@@ -1,10 +1,22 @@
 #include "character/QdCameraMainView.h"
 
 #include "core/QdGlbOptions.h"
+#include "editor/QdEditorGUI.h"
 #include "engine/physics/Physics.h"
 #include "engine/terrain/Terrain.h"
+#include "play/QdMenuManager.h"
 
 namespace taltrove {
+
+QdCameraMainView* QdCameraMainView::inUse() {
+    return QdMenuManager::isMainViewCamAct ? me1.get() : nullptr;
+}
+
+void QdCameraMainView::onZoomButton(float zoomVal) {
+    QdEditorGUI::isGUIButtonPress = true;
+    QdMenuManager::PlayPressButton();
+    if (me1) me1->Zoom(zoomVal);
+}
 
 void QdCameraMainView::onWake() {
     me1 = this;

@@ -9,6 +9,11 @@ class QdCameraMainView : public Component {
 public:
     static inline Handle<QdCameraMainView> me1;
 
+    /// None unless the player is looking through it.
+    static QdCameraMainView* inUse();
+    /// What the on-screen zoom buttons do.
+    static void onZoomButton(float zoomVal);
+
     float MinX = 0, MaxX = 100;
     float MinZ = 0, MaxZ = 100;
     float MinY = 6;   ///< Above the ground below.

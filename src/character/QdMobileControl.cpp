@@ -9,9 +9,9 @@
 #include "character/vok_zel_CharecterType.h"
 #include "character/vok_zel_MobileJoystick.h"
 #include "core/QdGlbOptions.h"
+#include "editor/ButtonPicture.h"
 #include "editor/QdEditorGUI.h"
 #include "engine/host/Screen.h"
-#include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 #include "play/QdCurPlaeyr.h"
 #include "play/QdMenuManager.h"
@@ -74,18 +74,8 @@ void setPicture(const Handle<SceneObject>& control, const SpritePtr& picture) {
     if (auto* image = partOf<Image>(control)) image->sprite = picture;
 }
 
-QdCameraMainView* topView() {
-    return QdMenuManager::isMainViewCamAct ? QdCameraMainView::me1.get() : nullptr;
-}
-
-void zoomTopView(float steps) {
-    QdEditorGUI::isGUIButtonPress = true;
-    QdMenuManager::PlayPressButton();
-    if (QdCameraMainView::me1) QdCameraMainView::me1->Zoom(steps);
-}
-
 void followDrag(Vec2 drag) {
-    if (QdCameraMainView* camera = topView()) {
+    if (QdCameraMainView* camera = QdCameraMainView::inUse()) {
         if (drag.x != 0) camera->moveX(drag.x * frameShare());
         if (isBeyondDeadBand(drag.y)) camera->moveZ(drag.y * frameShare());
     } else if (drag != Vec2{0}) {
@@ -95,7 +85,7 @@ void followDrag(Vec2 drag) {
 
 void followPinch(float pinch, float sideways) {
     if (std::abs(pinch) <= smallestPinch) return;
-    if (QdCameraMainView* camera = topView())
+    if (QdCameraMainView* camera = QdCameraMainView::inUse())
         camera->Zoom(pinch * topViewPinchFactor);
     else
         tellPlayer(&vok_zel_CharecterType::cameraZoom, pinch);
@@ -121,16 +111,13 @@ void QdMobileControl::onStart() {
 
 void QdMobileControl::initControls() {
     if (std::exchange(isStart, true)) return;
-    const auto button = [](const std::string& picture) {
-        return Resources::load<Sprite>("QdEditor/Button_" + picture);
-    };
-    MblZoomImg = button("Zoom");
-    MblZoomImgSel = button("ZoomSel");
-    MblChgTypeImgCinima = button("ChgTypeCinima");
-    MblChgTypeImgTried = button("ChgTypeTried");
-    MblChgTypeImgFirst = button("ChgTypeFirst");
-    MblJostickMoveSprite = button("MobileJostic");
-    MblJostickClimbSprite = button("MobileJostic_Climb");
+    MblZoomImg = buttonPicture("Zoom");
+    MblZoomImgSel = buttonPicture("ZoomSel");
+    MblChgTypeImgCinima = buttonPicture("ChgTypeCinima");
+    MblChgTypeImgTried = buttonPicture("ChgTypeTried");
+    MblChgTypeImgFirst = buttonPicture("ChgTypeFirst");
+    MblJostickMoveSprite = buttonPicture("MobileJostic");
+    MblJostickClimbSprite = buttonPicture("MobileJostic_Climb");
 
     calkScaleButton();
     QdMenuManager::setMainCameraZoom();
@@ -245,8 +232,8 @@ void QdMobileControl::onButtonMblFire6()       { press(&vok_zel_CharecterDo::Att
 void QdMobileControl::onButtonMblZoom()        { press(&vok_zel_CharecterType::swapZoom); }
 void QdMobileControl::onButtonMblJumpDown()    { tellPlayer(&Controller::jump); }
 void QdMobileControl::onButtonMblChgType()     { tellPlayer(&vok_zel_CharecterType::SetNextType); }
-void QdMobileControl::onButtonMblViewZoomAdd() { zoomTopView(-1); }
-void QdMobileControl::onButtonMblViewZoomSub() { zoomTopView(1); }
+void QdMobileControl::onButtonMblViewZoomAdd() { QdCameraMainView::onZoomButton(-1); }
+void QdMobileControl::onButtonMblViewZoomSub() { QdCameraMainView::onZoomButton(1); }
 // clang-format on
 
 void QdMobileControl::onButtonStanding() {

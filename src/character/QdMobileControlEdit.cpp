@@ -7,11 +7,11 @@
 #include "character/vok_zel_CharecterType.h"
 #include "character/vok_zel_FirstPersonController.h"
 #include "core/QdGlbOptions.h"
+#include "editor/ButtonPicture.h"
 #include "editor/QdEditorGUI.h"
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Clock.h"
-#include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 #include "location/QdItem.h"
 #include "play/QdCurPlaeyr.h"
@@ -27,8 +27,8 @@ void show(const Handle<Image>& control, bool isShown) {
     if (control) control->show(isShown);
 }
 
-void setPicture(const Handle<Image>& control, std::string_view name) {
-    if (control) control->sprite = Resources::load<Sprite>("QdEditor/" + std::string{name});
+void setPicture(const Handle<Image>& control, const SpritePtr& picture) {
+    if (control) control->sprite = picture;
 }
 
 VirtualStick* stickOf(const Handle<Image>& knob) {
@@ -75,6 +75,7 @@ std::span<const QdMobileControlEdit::Control> QdMobileControlEdit::controls() {
 void QdMobileControlEdit::initControls() {
     if (std::exchange(isStart, true)) return;
     QdGlbOptions::curZoom = QdGlbOptions::EditZoom;
+    loadSprites();
     calkScaleButton();
     SetButtonMblGraviTake();
     SetButtonMblSetForGrid();
@@ -82,6 +83,20 @@ void QdMobileControlEdit::initControls() {
     SetMblZoomAtr();
     if (QdMenuManager::me1) QdMenuManager::me1->setActiveControl(true);
     SetMblFlyAtr();
+}
+
+void QdMobileControlEdit::loadSprites() {
+    MblGraviTakeImg = buttonPicture("GraviTake");
+    MblGraviTakeImgSel = buttonPicture("GraviTakeSel");
+    MblGraviTakeImgDel = buttonPicture("GraviTakeDel");
+    MblSetForGridImg = buttonPicture("SetForGrid");
+    MblSetForGridImgSel = buttonPicture("SetForGridSel");
+    MblZoomImg = buttonPicture("Zoom");
+    MblZoomImgSel = buttonPicture("ZoomSel");
+    MblFlyImg = buttonPicture("Fly");
+    MblFlyImgSel = buttonPicture("FlySel");
+    MblJostickMoveSprite = buttonPicture("MobileJostic");
+    MblJostickClimbSprite = buttonPicture("MobileJostic_Climb");
 }
 
 void QdMobileControlEdit::calkScaleButton() {
@@ -133,16 +148,17 @@ Vec3 QdMobileControlEdit::getFromTouchRect() const {
 
 void QdMobileControlEdit::followFingers() const {
     const Vec3 input = getFromTouchRect();
+    const Vec2 drag = Vec2{input} * frameShare();  // the fingers' speed, as the way made in this frame
     const bool isPinching = isBeyondDeadBand(input.z);
-    if (QdMenuManager::isMainViewCamAct) {
-        if (!isActiveMblCntrl || !QdCameraMainView::me1) return;
-        QdCameraMainView::me1->moveX(input.x);
-        QdCameraMainView::me1->moveZ(input.y);
-        if (isPinching) QdCameraMainView::me1->Zoom(input.z * zoomPerPinch);
+    if (QdCameraMainView* topView = QdCameraMainView::inUse()) {
+        if (!isActiveMblCntrl) return;
+        topView->moveX(drag.x);
+        topView->moveZ(drag.y);
+        if (isPinching) topView->Zoom(input.z * zoomPerPinch);
     } else if (QdItem* held = QdEditorGUI::heldItem()) {
-        const Vec2 drag = Vec2{input} * QdGlbOptions::UpObjTachStepMove;
+        const Vec2 move = drag * QdGlbOptions::UpObjTachStepMove;
         if (isPinching) QdEditorGUI::zoomSelectOgj(input.z * zoomPerPinch);
-        if (drag != Vec2{0}) held->onQdiItemSetMove(drag.x, drag.y);
+        if (move != Vec2{0}) held->onQdiItemSetMove(move.x, move.y);
     }
 }
 
@@ -164,7 +180,7 @@ void QdMobileControlEdit::showButtons() {
     show(MblStandingButton, isTouch && isCrouch);
     show(MblFire1, isTouch && canPlace);
     show(MblFire6, isTouch && canPlace);
-    show(MblCancel, isTouch && QdEditorGUI::GobjForSet);  // also while a maze grows, which can take half a minute
+    show(MblCancel, isTouch && held);
     show(MblSetOnTerrain, isTouch && held && held->isLabirint);
     show(MblSetForGrid, held && held->isUseGrid);
     show(MblGraviTake, isTakeMode);
@@ -173,21 +189,21 @@ void QdMobileControlEdit::showButtons() {
     show(MblViewZoomSub, isTopView);
 
     if (std::exchange(lastIsNeadClimb, QdGlbOptions::isJoystikDobleClick) != QdGlbOptions::isJoystikDobleClick)
-        setPicture(MblJostickMove, lastIsNeadClimb ? "Button_MobileJostic_Climb" : "Button_MobileJostic");
+        setPicture(MblJostickMove, lastIsNeadClimb ? MblJostickClimbSprite : MblJostickMoveSprite);
 }
 
 void QdMobileControlEdit::SetButtonMblGraviTake() {
-    constexpr const char* pictures[] = {"Button_GraviTake", "Button_GraviTakeSel", "Button_GraviTakeDel"};
+    const SpritePtr pictures[] = {MblGraviTakeImg, MblGraviTakeImgSel, MblGraviTakeImgDel};
     setPicture(MblGraviTake, pictures[int(QdMenuManager::GraviTakeType)]);
 }
 
 void QdMobileControlEdit::SetButtonMblSetForGrid() {
-    setPicture(MblSetForGrid, QdMenuManager::isSetForGrid ? "Button_SetForGridSel" : "Button_SetForGrid");
+    setPicture(MblSetForGrid, QdMenuManager::isSetForGrid ? MblSetForGridImgSel : MblSetForGridImg);
 }
 
 void QdMobileControlEdit::SetMblFlyAtr() {
     const bool isFlying = QdGlbOptions::CurPlayer && QdGlbOptions::CurPlayer->isFlyMode;
-    setPicture(MblFly, isFlying ? "Button_FlySel" : "Button_Fly");
+    setPicture(MblFly, isFlying ? MblFlyImgSel : MblFlyImg);
 }
 
 bool QdMobileControlEdit::isZoomSettled() const {
@@ -202,7 +218,7 @@ void QdMobileControlEdit::SetButtonMblZoom() {
 }
 
 void QdMobileControlEdit::SetMblZoomAtr() {
-    setPicture(MblZoom, QdMenuManager::isZoom ? "Button_ZoomSel" : "Button_Zoom");
+    setPicture(MblZoom, QdMenuManager::isZoom ? MblZoomImgSel : MblZoomImg);
     const float magnification = QdMenuManager::isZoom ? QdGlbOptions::curZoom : 1;
     if (VirtualStick* stick = stickOf(MblJostickRotale))
         stick->MovementRange = roundToInt(magnification * float(QdGlbOptions::JosticMovementRange));

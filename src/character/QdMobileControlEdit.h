@@ -5,6 +5,7 @@
 
 #include "engine/math/Shapes.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Sprite.h"
 
 namespace taltrove {
 
@@ -67,6 +68,7 @@ private:
     void onFrame() override;
     void onLateFrame() override { showButtons(); }  // late, when the editor has had its turn
 
+    void loadSprites();
     void readFlyKey();
     void followFingers() const;
     void showButtons();
@@ -77,6 +79,10 @@ private:
     Handle<Image> MblFire1, MblFire6, MblSetOnTerrain, MblCancel;
     Handle<Image> MblGraviTake, MblSetTakeModeOff, MblSetForGrid;
     Handle<Image> MblViewZoomAdd, MblViewZoomSub;
+
+    SpritePtr MblGraviTakeImg, MblGraviTakeImgSel, MblGraviTakeImgDel;
+    SpritePtr MblSetForGridImg, MblSetForGridImgSel, MblZoomImg, MblZoomImgSel, MblFlyImg, MblFlyImgSel;
+    SpritePtr MblJostickMoveSprite, MblJostickClimbSprite;
 
     IVec2 laidOutFor{0};
     Rect touchRect;  ///< In screen points.

@@ -35,11 +35,6 @@ QdItemDevA* deviceInHand() {
     return slots ? slots->getSelectDevice() : nullptr;
 }
 
-void zoomTopView(float amount) {
-    claimPress();
-    if (QdCameraMainView::me1) QdCameraMainView::me1->Zoom(amount);
-}
-
 }  // namespace
 
 void QdMobileControlEdit::onButtonMblFire1() {
@@ -130,11 +125,11 @@ void QdMobileControlEdit::onButtonWalk() {
 }
 
 void QdMobileControlEdit::onButtonMblViewZoomAdd() {
-    zoomTopView(-1);
+    QdCameraMainView::onZoomButton(-1);
 }
 
 void QdMobileControlEdit::onButtonMblViewZoomSub() {
-    zoomTopView(1);
+    QdCameraMainView::onZoomButton(1);
 }
 
 }  // namespace taltrove

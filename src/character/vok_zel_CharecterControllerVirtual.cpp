@@ -24,10 +24,6 @@ void followButton(std::string_view button, bool& isPressed) {
     if (Input::wasReleased(button)) isPressed = false;
 }
 
-QdCameraMainView* topView() {
-    return QdMenuManager::isMainViewCamAct ? QdCameraMainView::me1.get() : nullptr;
-}
-
 /// Through a sight, the same move of the mouse crosses the same share of the picture.
 float sightMagnification() {
     return QdMenuManager::isZoom ? std::max(QdGlbOptions::curZoom, 1.f) : 1;
@@ -35,8 +31,12 @@ float sightMagnification() {
 
 }  // namespace
 
-void vok_zel_CharecterControllerVirtual::setSuspended(bool isSuspended) {
-    suspendedScene = isSuspended ? std::optional(Scenes::loadCount()) : std::nullopt;
+void vok_zel_CharecterControllerVirtual::setSuspended(bool isOn) {
+    suspendedScene = isOn ? std::optional(Scenes::loadCount()) : std::nullopt;
+}
+
+bool vok_zel_CharecterControllerVirtual::isSuspended() {
+    return suspendedScene == Scenes::loadCount() || QdMsg::isShowMsg;
 }
 
 void vok_zel_CharecterControllerVirtual::reset() {
@@ -76,9 +76,8 @@ void vok_zel_CharecterControllerVirtual::onFrame() {
 }
 
 bool vok_zel_CharecterControllerVirtual::waitOutSuspension() {
-    const bool isSuspended = suspendedScene == Scenes::loadCount() || QdMsg::isShowMsg;
-    if (isSuspended == std::exchange(wasSuspended, isSuspended)) return isSuspended;
-    if (isSuspended) {
+    if (std::exchange(wasSuspended, isSuspended()) == isSuspended()) return wasSuspended;
+    if (wasSuspended) {
         ChDo->standStill();
     } else {
         isPressMouseRB = Input::isHeld("MouseRB");
@@ -86,7 +85,7 @@ bool vok_zel_CharecterControllerVirtual::waitOutSuspension() {
         isPressButton9 = Input::isHeld("button9");
         isPressButton8 = Input::isHeld("button8");
     }
-    return isSuspended;
+    return wasSuspended;
 }
 
 void vok_zel_CharecterControllerVirtual::pollPressFlags() {
@@ -102,8 +101,8 @@ void vok_zel_CharecterControllerVirtual::pollCamera() {
 
     const float zoom = Input::axis("LeftRight");
     if (!isBeyondDeadBand(zoom)) return;
-    if (topView())
-        topView()->Zoom(zoom);
+    if (QdCameraMainView* topView = QdCameraMainView::inUse())
+        topView->Zoom(zoom);
     else
         ChType->cameraZoom(zoom);
 }
@@ -124,14 +123,14 @@ void vok_zel_CharecterControllerVirtual::pollLook() {
     ChDo->stopUnrenewedTurns();
     if (look.y != 0 && isLooking && !isPressButton9) lookUp(look.y);
     pollLookKeys(Key::Keypad8, Key::Keypad2, Key::Keypad4, Key::Keypad6);
-    if (topView()) panTopView(mouse);
+    if (QdCameraMainView* topView = QdCameraMainView::inUse()) panTopView(*topView, mouse);
 }
 
-void vok_zel_CharecterControllerVirtual::panTopView(Vec2 mouse) {
+void vok_zel_CharecterControllerVirtual::panTopView(QdCameraMainView& topView, Vec2 mouse) {
     if ((isPressMouseLB || isPressButton9) && isBeyondDeadBand(mouse.x)) ChType->setGorizontCameraStep(mouse.x);
     if (!isPressMouseRB && !isPressButton9) return;
-    if (isBeyondDeadBand(mouse.x)) topView()->moveX(mouse.x);
-    if (isBeyondDeadBand(mouse.y)) topView()->moveZ(mouse.y);
+    if (isBeyondDeadBand(mouse.x)) topView.moveX(mouse.x);
+    if (isBeyondDeadBand(mouse.y)) topView.moveZ(mouse.y);
 }
 
 void vok_zel_CharecterControllerVirtual::pollMovement() {

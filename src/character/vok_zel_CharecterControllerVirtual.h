@@ -4,6 +4,8 @@
 
 namespace taltrove {
 
+class QdCameraMainView;
+
 /// Drives a humanoid by keyboard, mouse and gamepad.
 class vok_zel_CharecterControllerVirtual : public CharacterController {
 public:
@@ -22,7 +24,8 @@ public:
     void setUse();
 
     /// While a dialog holds the controls, the player's character stands still. A new scene lifts it.
-    static void setSuspended(bool isSuspended);
+    static void setSuspended(bool isOn);
+    static bool isSuspended();
 
 private:
     void onFrame() override;
@@ -32,7 +35,7 @@ private:
     void pollCamera();
     void pollPosture();
     void pollLook();
-    void panTopView(Vec2 mouse);
+    void panTopView(QdCameraMainView& topView, Vec2 mouse);
     void pollMovement();
     void pollSlots();
     void pollActions();

@@ -11,6 +11,7 @@ namespace taltrove {
 
 class Animator;
 class CapsuleCollider;
+class ClimbProbes;
 class Footing;
 class QdItemDevA;
 class QdPCSlots;
@@ -163,6 +164,7 @@ public:
     /// The speed is negative.
     void ClimbDown(float climbSpeed);
     void ClimbStop();
+    bool facesClimbable() const;
     void setClimbType(int nClimbType);
     /// Puts the character on the landing point of a climb over the top, and arms it again.
     void finishClimbEnding();
@@ -203,6 +205,7 @@ private:
     void playAttackSound(int kind);
     void updateAttack();
 
+    ClimbProbes feelAhead() const;
     WallAhead probeWall();
     void attachToWall(const WallAhead& wall);
     void moveAlongWall(const WallAhead& wall, float climbSpeed);

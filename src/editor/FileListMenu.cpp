@@ -4,9 +4,8 @@
 #include "core/QdLocale.h"
 #include "core/QdSceenRetSteck.h"
 #include "core/QdSceeneSizer.h"
+#include "editor/ButtonPicture.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Resources.h"
-#include "engine/ui/Gui.h"
 #include "menus/Captions.h"
 
 namespace taltrove {
@@ -19,6 +18,14 @@ void FileListMenu::onStart() {
     UserNameText->text = QdLocale::getTitleTypeOfGame(QdGlbOptions::curGameType);
     setCaption(TextNewGame, IDsUIButton::NEWGAME);
     setCaption(TextStartMenu, IDsUIButton::BACK);
+
+    const auto contents = [](const std::string& picture, IDsUIButton caption) {
+        const std::string tip = QdLocale::getUIButtonString(caption);
+        return std::pair{GuiContent{buttonPicture(picture), tip}, GuiContent{buttonPicture(picture + "_pres"), tip}};
+    };
+    std::tie(GuiCntButtonOpen, GuiCntButtonOpenPres) = contents("ContinueGame", IDsUIButton::OPEN);
+    std::tie(GuiCntButtonFdb, GuiCntButtonFdbPres) = contents("FeedBack", IDsUIButton::FEADBACK);
+    std::tie(GuiCntButtonDel, GuiCntButtonDelPres) = contents("Cancel", IDsUIButton::DEL);
 }
 
 void FileListMenu::onGui() {
@@ -38,10 +45,8 @@ void FileListMenu::drawRow(int row, const std::shared_ptr<QdFile>& file) {
     Gui::box({0, y, width, height}, "", ErrSkin->box);
     Gui::label({side + 4, y, width - 3.35f * side, height}, file->getListName(), ErrSkin->label);
 
-    const auto button = [&](float x, Pending action, const std::string& picture, IDsUIButton tip) {
-        const bool isPressed = row == curSaveGList && pending == action;
-        const GuiContent content{Resources::load<Sprite>("QdEditor/" + picture + (isPressed ? "_pres" : "")),
-                                 QdLocale::getUIButtonString(tip)};
+    const auto button = [&](float x, Pending action, const GuiContent& normal, const GuiContent& pressed) {
+        const GuiContent& content = row == curSaveGList && pending == action ? pressed : normal;
         if (!Gui::button({x, y, side, height}, content, {}) || pending != Pending::Nothing) return;
         QdGlbOptions::isNewTerrain = false;
         QdGlbOptions::curSaveFile = file;
@@ -49,10 +54,10 @@ void FileListMenu::drawRow(int row, const std::shared_ptr<QdFile>& file) {
         pending = action;
         curSaveGList = row;
     };
-    button(0, Pending::Open, "Button_ContinueGame", IDsUIButton::OPEN);
+    button(0, Pending::Open, GuiCntButtonOpen, GuiCntButtonOpenPres);
     if (file->isNotDel) return;
-    button(width - 2.2f * side, Pending::Share, "Button_FeedBack", IDsUIButton::FEADBACK);
-    button(width - 1.1f * side, Pending::Delete, "Button_Cancel", IDsUIButton::DEL);
+    button(width - 2.2f * side, Pending::Share, GuiCntButtonFdb, GuiCntButtonFdbPres);
+    button(width - 1.1f * side, Pending::Delete, GuiCntButtonDel, GuiCntButtonDelPres);
 }
 
 void FileListMenu::onFrame() {

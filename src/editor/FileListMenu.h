@@ -4,12 +4,12 @@
 
 #include "core/QdMsg.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Gui.h"
 #include "location/QdFiles.h"
 
 namespace taltrove {
 
 class Text;
-struct GuiSkin;
 
 /// What the menus of locations and of templates share: the list of the built-in files of the current terrain, each
 /// with open, share and delete, and the button that starts a new one.
@@ -41,6 +41,8 @@ private:
     void finishPending();
 
     QdFiles files;
+    GuiContent GuiCntButtonOpen, GuiCntButtonFdb, GuiCntButtonDel;
+    GuiContent GuiCntButtonOpenPres, GuiCntButtonFdbPres, GuiCntButtonDelPres;  ///< While the action is pending.
     Vec2 scrollPosition{0};
     bool isShowList = true;
     Pending pending = Pending::Nothing;  ///< What was clicked; it is carried out in the next frame.

@@ -3,6 +3,7 @@
 #include "core/QdGlbOptions.h"
 #include "core/QdLocale.h"
 #include "core/QdMsg.h"
+#include "editor/ButtonPicture.h"
 #include "editor/QDAddItemDlgUI.h"
 #include "editor/QdEditorItemsListAdapter.h"
 #include "editor/QdLabirintGen.h"
@@ -10,7 +11,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
-#include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "location/QdFileLabirOptions.h"
 #include "location/QdItem.h"
@@ -56,10 +56,8 @@ void QdEditorGUI::onEnable() {
 }
 
 void QdEditorGUI::onStart() {
-    GuiCntButtonNextObj = {Resources::load<Sprite>("QdEditor/Button_Next"),
-                           QdLocale::getGUIButtonString(IDsGUIButton::Next)};
-    GuiCntButtonPrevObj = {Resources::load<Sprite>("QdEditor/Button_Prev"),
-                           QdLocale::getGUIButtonString(IDsGUIButton::Previos)};
+    GuiCntButtonNextObj = buttonContent("Next", IDsGUIButton::Next);
+    GuiCntButtonPrevObj = buttonContent("Prev", IDsGUIButton::Previos);
 }
 
 void QdEditorGUI::onFrame() {

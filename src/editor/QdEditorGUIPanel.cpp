@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "core/QdLocale.h"
 #include "core/QdSceeneSizer.h"
+#include "editor/ButtonPicture.h"
 #include "editor/QdEditorGUI.h"
 #include "engine/host/Screen.h"
-#include "engine/scene/Resources.h"
 #include "location/QdItem.h"
 #include "location/QdItems.h"
 #include "location/QdPreset.h"
@@ -26,9 +25,9 @@ public:
         : previous(previous), next(next), titleStyle(titleStyle) {}
 
     /// A button in the first row; columns count from the right.
-    bool tool(int column, const char* image, IDsGUIButton tip) const {
+    bool tool(int column, const char* picture, IDsGUIButton tip) const {
         const float x = rightmost() - float(column) * (Editor::WidthButtonSt + Editor::InterButtonX);
-        return button(x, {Resources::load<Sprite>(image), QdLocale::getGUIButtonString(tip)});
+        return button(x, buttonContent(picture, tip));
     }
 
     /// A new row with a title between two arrows; returns the step that was clicked, or 0.
@@ -57,15 +56,15 @@ private:
 };
 
 void drawTurnAndScale(const PanelRows& rows, Editor& editor, const QdItem& item) {
-    if (rows.tool(0, "QdEditor/Button_RotateLeft", IDsGUIButton::RotateLeft)) editor.GobjectRotateY(-1);
-    if (rows.tool(1, "QdEditor/Button_RotateRight", IDsGUIButton::RotateRight)) editor.GobjectRotateY(1);
+    if (rows.tool(0, "RotateLeft", IDsGUIButton::RotateLeft)) editor.GobjectRotateY(-1);
+    if (rows.tool(1, "RotateRight", IDsGUIButton::RotateRight)) editor.GobjectRotateY(1);
     if (!item.isScale) return;
 
     const Vec3 scale = item.transform().localScale();
     const float size = std::max(scale.x, scale.y);
-    if (size > item.MinScale && rows.tool(2, "QdEditor/Button_SetSmal", IDsGUIButton::ScaleSmale))
+    if (size > item.MinScale && rows.tool(2, "SetSmal", IDsGUIButton::ScaleSmale))
         editor.GobjectScaleStep(false);
-    if (size < item.MaxScale && rows.tool(3, "QdEditor/Button_SetLarge", IDsGUIButton::ScaleLarge))
+    if (size < item.MaxScale && rows.tool(3, "SetLarge", IDsGUIButton::ScaleLarge))
         editor.GobjectScaleStep(true);
 }
 

@@ -3,36 +3,18 @@
 #include <fmt/format.h>
 
 #include "core/QdGlbOptions.h"
-#include "core/QdLocale.h"
 #include "core/QdSceenRetSteck.h"
 #include "editor/QdEditorGUI.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Widgets.h"
+#include "menus/Captions.h"
 #include "play/QdRule.h"
 
 namespace taltrove {
 namespace {
 
-using Limit = QdRuleEditorUI::Limit;
-
-struct LimitField {
-    IDsInfo label;
-    bool QdRule::*isOn;
-    int QdRule::*count;  // none for the time, which is a float
-    float minimum, maximum;
-};
-
-constexpr LimitField fields[QdRuleEditorUI::limitCount] = {
-    {IDsInfo::RULE_LABEL_LIMITSCOPE, &QdRule::isLimitScope, &QdRule::LimitScope, 1, 500},
-    {IDsInfo::RULE_LABEL_LIMITTIME, &QdRule::isLimitTime, nullptr, 10, 2700},
-    {IDsInfo::RULE_LABEL_LIMITSHOT, &QdRule::isLimitShot, &QdRule::LimitShot, 1, 250},
-    {IDsInfo::RULE_LABEL_TICKET, &QdRule::isEntranceTicket, &QdRule::EntranceTicket, 1, 250},
-    {IDsInfo::RULE_LABEL_LIMITTARDETS, &QdRule::isLimitTargets, &QdRule::LimitTargets, 1, 50},
-};
-
-std::string valueText(Limit limit, int value) {
-    if (limit == Limit::LimitTime) return fmt::format("{}:{:02}", value / 60, value % 60);
-    return std::to_string(value) + (limit == Limit::EntranceTicket ? QdGlbOptions::currencyChar : "");
+int wholeValue(const Handle<Slider>& slider) {
+    return truncateToInt(slider->value());
 }
 
 bool isInEditor() {
@@ -41,12 +23,38 @@ bool isInEditor() {
 
 }  // namespace
 
+// clang-format off
+QdRuleEditorUI::Limit QdRuleEditorUI::scoreLimit() {
+    return {TG_isLimitScope, Label_isLimitScope, LimitScopePanel, Sld_LimitScope, TXT_LimitScope,
+            IDsInfo::RULE_LABEL_LIMITSCOPE, &QdRule::isLimitScope, &QdRule::LimitScope, 1, 500};
+}
+
+QdRuleEditorUI::Limit QdRuleEditorUI::timeLimit() {
+    return {TG_isLimitTime, Label_isLimitTime, LimitTimePanel, Sld_LimitTime, TXT_LimitTime,
+            IDsInfo::RULE_LABEL_LIMITTIME, &QdRule::isLimitTime, nullptr, 10, 2700};
+}
+
+QdRuleEditorUI::Limit QdRuleEditorUI::shotLimit() {
+    return {TG_isLimitShot, Label_isLimitShot, LimitShotPanel, Sld_LimitShot, TXT_LimitShot,
+            IDsInfo::RULE_LABEL_LIMITSHOT, &QdRule::isLimitShot, &QdRule::LimitShot, 1, 250};
+}
+
+QdRuleEditorUI::Limit QdRuleEditorUI::ticket() {
+    return {TG_isEntranceTicket, Label_isEntranceTicket, EntranceTicketPanel, Sld_EntranceTicket, TXT_EntranceTicket,
+            IDsInfo::RULE_LABEL_TICKET, &QdRule::isEntranceTicket, &QdRule::EntranceTicket, 1, 250};
+}
+
+QdRuleEditorUI::Limit QdRuleEditorUI::targetLimit() {
+    return {TG_isLimitTargets, Label_isLimitTargets, LimitTargetsPanel, Sld_LimitTargets, TXT_LimitTargets,
+            IDsInfo::RULE_LABEL_LIMITTARDETS, &QdRule::isLimitTargets, &QdRule::LimitTargets, 1, 50};
+}
+// clang-format on
+
 void QdRuleEditorUI::onStart() {
-    Text_LabelName->text = QdLocale::getInfoString(IDsInfo::RULE_FORM_TITLE);
-    Text_BtnOk->text = QdLocale::getUIButtonString(IDsUIButton::OK);
-    // In the editor that button keeps the changes, and "Cancel" would promise the opposite.
-    Text_BtnCancel->text = QdLocale::getUIButtonString(isInEditor() ? IDsUIButton::BACK : IDsUIButton::CANCEL);
-    for (int limit = 0; limit < limitCount; ++limit) rows[limit].label->text = QdLocale::getInfoString(fields[limit].label);
+    setCaption(Text_LabelName, IDsInfo::RULE_FORM_TITLE);
+    setCaption(Text_BtnOk, IDsUIButton::OK);
+    setCaption(Text_BtnCancel, IDsUIButton::CANCEL);
+    for (const Limit& limit : limits()) setCaption(limit.label, limit.caption);
     loadParam();
     setForm();
 }
@@ -68,37 +76,54 @@ void QdRuleEditorUI::saveParam() const {
 
 void QdRuleEditorUI::setForm() {
     const QdRule& rule = *CurRule;
-    for (int limit = 0; limit < limitCount; ++limit) {
-        const LimitField& field = fields[limit];
-        const LimitRow& row = rows[limit];
-        row.toggle->setOn(rule.*field.isOn);
-        row.slider->setRange(field.minimum, field.maximum);
-        row.slider->setValue(field.count ? float(rule.*field.count) : rule.LimitTime);
-        row.toggle->isInteractive = row.slider->isInteractive = !rule.isNotChange;
-        onSwitchChg(Limit(limit));
-        onValueChg(Limit(limit));
+    for (const Limit& limit : limits()) {
+        limit.toggle->setOn(rule.*limit.isOn);
+        limit.slider->setRange(limit.minimum, limit.maximum);
+        limit.slider->setValue(limit.count ? float(rule.*limit.count) : rule.LimitTime);
+        limit.toggle->isInteractive = limit.slider->isInteractive = !rule.isNotChange;
+        followSwitch(limit);
     }
     Btn_Ok->setActive(!rule.isNotChange && !isInEditor());
+    onLimitScopeChg();
+    onLimitTimeChg();
+    onLimitShotChg();
+    onEntranceTicketChg();
+    onLimitTargetsChg();
 }
 
-void QdRuleEditorUI::getForm() const {
+void QdRuleEditorUI::getForm() {
     QdRule& rule = *CurRule;
-    for (int limit = 0; limit < limitCount; ++limit) {
-        const LimitField& field = fields[limit];
-        rule.*field.isOn = rows[limit].toggle->isOn();
-        if (field.count) rule.*field.count = int(rows[limit].slider->value());
+    for (const Limit& limit : limits()) {
+        rule.*limit.isOn = limit.toggle->isOn();
+        if (limit.count) rule.*limit.count = wholeValue(limit.slider);
     }
-    rule.LimitTime = rows[LimitTime].slider->value();
+    rule.LimitTime = Sld_LimitTime->value();
 }
 
-void QdRuleEditorUI::onSwitchChg(Limit limit) {
-    const bool isOn = rows[limit].toggle->isOn();
-    if (CurRule) (*CurRule).*fields[limit].isOn = isOn;
-    rows[limit].panel->setActive(isOn);
+void QdRuleEditorUI::followSwitch(const Limit& limit) {
+    if (CurRule) (*CurRule).*limit.isOn = limit.toggle->isOn();
+    limit.panel->setActive(limit.toggle->isOn());
 }
 
-void QdRuleEditorUI::onValueChg(Limit limit) {
-    rows[limit].value->text = valueText(limit, int(rows[limit].slider->value()));
+void QdRuleEditorUI::onLimitScopeChg() {
+    TXT_LimitScope->text = std::to_string(wholeValue(Sld_LimitScope));
+}
+
+void QdRuleEditorUI::onLimitTimeChg() {
+    const int seconds = wholeValue(Sld_LimitTime);
+    TXT_LimitTime->text = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+}
+
+void QdRuleEditorUI::onLimitShotChg() {
+    TXT_LimitShot->text = std::to_string(wholeValue(Sld_LimitShot));
+}
+
+void QdRuleEditorUI::onEntranceTicketChg() {
+    TXT_EntranceTicket->text = std::to_string(wholeValue(Sld_EntranceTicket)) + QdGlbOptions::currencyChar;
+}
+
+void QdRuleEditorUI::onLimitTargetsChg() {
+    TXT_LimitTargets->text = std::to_string(wholeValue(Sld_LimitTargets));
 }
 
 void QdRuleEditorUI::onButtomOk() {

@@ -1,6 +1,7 @@
 #include "play/QdPCSlots.h"
 
 #include "core/QdLocale.h"
+#include "editor/ButtonPicture.h"
 #include "editor/QdEditorGUI.h"
 #include "engine/scene/Resources.h"
 #include "play/QdCurPlaeyr.h"
@@ -34,10 +35,6 @@ void drawPlate(const Rect& cell) {
     Gui::box(cell, {}, {.surface = {.color = theme::faded(theme::mutedText, 0.9f), .radius = cell.width / 5}});
 }
 
-GuiContent buttonContent(const char* image, IDsGUIButton tooltip) {
-    return {Resources::load<Sprite>(image), std::string{QdLocale::getGUIButtonString(tooltip)}};
-}
-
 GuiStyle labelStyle() {
     const QdMenuManager* controller = QdMenuManager::me1.get();
     return controller && controller->CommonSkin ? controller->CommonSkin->label : GuiStyle{};
@@ -46,9 +43,9 @@ GuiStyle labelStyle() {
 }  // namespace
 
 void QdPCSlots::loadPanelImages() {
-    GuiCntButtonEmpty = buttonContent("QdEditor/Button_Blank", IDsGUIButton::BlankSlot);
-    GuiCntButtonOpenSlot = buttonContent("QdEditor/Button_OpenSlots", IDsGUIButton::OpenSlots);
-    GuiCntButtonDropDev = buttonContent("QdEditor/Button_SetObj", IDsGUIButton::DropDevice);
+    GuiCntButtonEmpty = buttonContent("Blank", IDsGUIButton::BlankSlot);
+    GuiCntButtonOpenSlot = buttonContent("OpenSlots", IDsGUIButton::OpenSlots);
+    GuiCntButtonDropDev = buttonContent("SetObj", IDsGUIButton::DropDevice);
     SelectImg = Resources::load<Sprite>("QdEditor/Img_Select");
 }
 

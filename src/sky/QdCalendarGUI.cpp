@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "core/QdLocale.h"
+#include "editor/ButtonPicture.h"
 #include "editor/QdEditorGUI.h"
-#include "engine/scene/Resources.h"
 #include "engine/ui/Gui.h"
 #include "play/QdMenuManager.h"
 #include "sky/DayNightController.h"
@@ -21,13 +21,12 @@ float panelTop() {
     return Metrics::TopLeftY + (QdMenuManager::curXPos > width ? 0 : Metrics::WidthButtonSt + Metrics::InterButtonX);
 }
 
-GuiContent switchContent(bool isRunning) {
-    return {
-        Resources::load<Sprite>(isRunning ? "QdEditor/Button_QdiT_AutoTimeSel" : "QdEditor/Button_QdiT_AutoTime"),
-        QdLocale::getGUIButtonString(isRunning ? IDsGUIButton::CalendarAutoTimeSel : IDsGUIButton::CalendarAutoTime)};
-}
-
 }  // namespace
+
+void QdCalendarGUI::onStart() {
+    GuiCntIsAutoTime = buttonContent("QdiT_AutoTime", IDsGUIButton::CalendarAutoTime);
+    GuiCntIsAutoTimeSel = buttonContent("QdiT_AutoTimeSel", IDsGUIButton::CalendarAutoTimeSel);
+}
 
 void QdCalendarGUI::onGui() {
     DayNightController* clock = DayNightController::me1.get();
@@ -40,7 +39,7 @@ void QdCalendarGUI::onGui() {
 
 void QdCalendarGUI::drawSwitch(DayNightController& clock, const GuiSkin& skin, float top) {
     const Rect area{Metrics::TopLeftX, top, Metrics::WidthButtonSt, Metrics::HightButtonSt};
-    if (Gui::button(area, switchContent(isAutoTime), QdEditorGUI::GuiStCommon)) {
+    if (Gui::button(area, isAutoTime ? GuiCntIsAutoTimeSel : GuiCntIsAutoTime, QdEditorGUI::GuiStCommon)) {
         QdEditorGUI::isGUIButtonPress = true;
         isAutoTime = !isAutoTime;
         if (isAutoTime)
@@ -54,14 +53,14 @@ void QdCalendarGUI::drawSwitch(DayNightController& clock, const GuiSkin& skin, f
 }
 
 void QdCalendarGUI::drawSlider(DayNightController& clock, const GuiSkin& skin, float top) const {
-    GuiStyle captionStyle = skin.label;
-    captionStyle.text.align = anchor::left;
-    captionStyle.text.size = std::trunc(Metrics::CalendarLabelHight * 0.9f);
+    GuiStyle LabelDevStyle = skin.label;
+    LabelDevStyle.text.align = anchor::left;
+    LabelDevStyle.text.size = std::trunc(Metrics::CalendarLabelHight * 0.9f);
     const std::string caption =
         QdLocale::getGUIButtonString(isAutoTime ? IDsGUIButton::CalendarSpeed : IDsGUIButton::CalendarTime);
     const Rect label{Metrics::TopLeftX, top + Metrics::InterButtonY, Metrics::WidthButton1_5,
                      Metrics::CalendarLabelHight};
-    Gui::label(label, caption, captionStyle);
+    Gui::label(label, caption, LabelDevStyle);
 
     const Rect track{label.max().x + Metrics::InterButtonX, label.y, Metrics::CalendarSliderWidth, label.height};
     float& value = isAutoTime ? clock.daySpeedMultiplier : clock.currentTime;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Gui.h"
 
 namespace taltrove {
 
 class DayNightController;
-struct GuiSkin;
 
 /// The clock panel: shows the hour, stops and starts time, and sets the speed while time runs and the hour while it
 /// stands. It is drawn while the component is enabled.
@@ -14,10 +14,13 @@ public:
     bool isAutoTime = true;
 
 private:
+    void onStart() override;
     void onGui() override;
 
     void drawSwitch(DayNightController& clock, const GuiSkin& skin, float top);
     void drawSlider(DayNightController& clock, const GuiSkin& skin, float top) const;
+
+    GuiContent GuiCntIsAutoTime, GuiCntIsAutoTimeSel;
 };
 
 }  // namespace taltrove

@@ -18,6 +18,9 @@ namespace {
 
 constexpr float fastestTimeSpeed = 2000;
 constexpr int minuteInSeconds = 60, dayInHours = 24, monthInDays = 31, yearInMonths = 13;
+// The minutes in which the sun, and the moon, pass along the arc
+constexpr int dayTimeInerval = sky::sunSetTimeIM - sky::sunRiseTimeIM;
+constexpr int nightTimeInerval = sky::sunRiseTimeIM - sky::nightTimeIM + sky::dayInMinutes;
 
 SceneObject* findHelper(const char* name, bool isExpected, const char* complaint) {
     SceneObject* found = Scenes::find(name);
@@ -112,8 +115,8 @@ void QdSkyProject::setUpFog() {
 }
 
 void QdSkyProject::setUpCalendar() {
-    timeGame.hour = sky::phaseStarts[PhaseOfTheDay] / sky::minutesInHour;
-    timeGame.minutes = sky::phaseStarts[PhaseOfTheDay] % sky::minutesInHour;
+    timeGame.hour = sky::phaseStarts[PhaseOfTheDay] / sky::hourInMinutes;
+    timeGame.minutes = sky::phaseStarts[PhaseOfTheDay] % sky::hourInMinutes;
     sky::drawTemperature(SeasonsTime, PhaseOfTheDay);
     timeGame.days = seasons[SeasonsTime].day;
     timeGame.month = seasons[SeasonsTime].month;
@@ -169,7 +172,7 @@ void QdSkyProject::Calendar() {
     // Any speed but real time counts twice.
     timeGame.seconds += Clock::physicsStep * timeGame.timeSpeed * (timeGame.timeSpeed == 1 ? 1.f : 2.f);
     carry(timeGame.seconds, minuteInSeconds, timeGame.minutes);
-    carry(timeGame.minutes, sky::minutesInHour, timeGame.hour);
+    carry(timeGame.minutes, sky::hourInMinutes, timeGame.hour);
     carry(timeGame.hour, dayInHours, timeGame.days);
     carry(timeGame.days, monthInDays, timeGame.month);
     carry(timeGame.month, yearInMonths, timeGame.year);
@@ -181,7 +184,7 @@ void QdSkyProject::SunTrajectory() {
     frac2 = 0;
     if (!lightSettings.Sun || !lightSettings.dinamicLight) return;
     if (lightSettings.Moon) lightSettings.Moon->setActive(false);
-    frac = float(curTimeInMinutes - sky::phaseStarts[Sunrise]) / float(sky::phaseStarts[Sunset] - sky::phaseStarts[Sunrise]);
+    frac = float(curTimeInMinutes - sky::sunRiseTimeIM) / dayTimeInerval;
     lightSettings.Sun->transform().setPosition(pointOnArc(frac));
 }
 
@@ -191,8 +194,7 @@ void QdSkyProject::MoonTrajectory() {
     frac = 0;
     if (!lightSettings.Moon || !lightSettings.moonInGame) return;
     lightSettings.Moon->setActive(true);
-    const auto sinceNightfall = [](int minute) { return wrap(float(minute - sky::phaseStarts[Night]), sky::minutesInDay); };
-    frac2 = sinceNightfall(curTimeInMinutes) / sinceNightfall(sky::phaseStarts[Sunrise]);
+    frac2 = wrap(float(curTimeInMinutes - sky::nightTimeIM), sky::dayInMinutes) / nightTimeInerval;
     lightSettings.Moon->transform().setPosition(pointOnArc(frac2));
 }
 

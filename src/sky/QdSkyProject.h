@@ -96,7 +96,7 @@ private:
     static inline std::optional<phaseOfTheDay> enteredPhase;
 
     std::optional<phaseOfTheDay> currentPhase;
-    std::optional<seasonsTime> appliedSeason;
+    std::optional<seasonsTime> appliedSeason;  // in this scene, whose terrain it has dressed
     Fading sunTex, sunHorizonTex;
     Handle<SceneObject> cameraOfSky;
     bool isSunHiddenByRain = false;

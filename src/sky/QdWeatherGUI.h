@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "texts/TextIds.h"
+#include "engine/ui/Gui.h"
 
 namespace taltrove {
 
@@ -25,10 +25,10 @@ private:
     void onStart() override;
     void onGui() override;
 
-    /// Returns whether the player has just flipped `isOn`.
-    bool drawSwitch(int column, int row, const std::string& picture, IDsGUIButton tipWhileOff, bool& isOn) const;
-
     Handle<WindZone> curWindZone;
+    // Each switch while it is off, and while it is on
+    GuiContent GuiCntIsSun, GuiCntIsSunSel, GuiCntIsMoon, GuiCntIsMoonSel, GuiCntIsWind, GuiCntIsWindSel;
+    GuiContent GuiCntIsRain, GuiCntIsRainSel, GuiCntIsCloud, GuiCntIsCloudSel, GuiCntIsFog, GuiCntIsFogSel;
 };
 
 }  // namespace taltrove

@@ -5,11 +5,13 @@
 /// What the parts of the sky controller share.
 namespace taltrove::sky {
 
-inline constexpr int minutesInHour = 60;
-inline constexpr int minutesInDay = 24 * minutesInHour;
+inline constexpr int hourInMinutes = 60;
+inline constexpr int dayInMinutes = 24 * hourInMinutes;
 
-/// In minutes of the day: 7:45, 8:30, 20:45 and 21:30.
-inline constexpr EachPhase<int> phaseStarts{465, 510, 1245, 1290};
+// When each phase starts, in minutes of the day
+inline constexpr int sunRiseTimeIM = 7 * hourInMinutes + 45, dayTimeIM = 8 * hourInMinutes + 30;
+inline constexpr int sunSetTimeIM = 20 * hourInMinutes + 45, nightTimeIM = 21 * hourInMinutes + 30;
+inline constexpr EachPhase<int> phaseStarts{sunRiseTimeIM, dayTimeIM, sunSetTimeIM, nightTimeIM};
 
 Phase phaseAt(int minuteOfDay);
 void drawTemperature(Season season, Phase phase);

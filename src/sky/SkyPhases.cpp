@@ -30,8 +30,8 @@ void approachAmbient(const Color& target, float blendTime) {
 
 sky::Phase sky::phaseAt(int minuteOfDay) {
     using enum Phase;
-    if (minuteOfDay < phaseStarts[Sunrise] || minuteOfDay >= phaseStarts[Night]) return Night;
-    return minuteOfDay < phaseStarts[Day] ? Sunrise : minuteOfDay < phaseStarts[Sunset] ? Day : Sunset;
+    if (minuteOfDay < sunRiseTimeIM || minuteOfDay >= nightTimeIM) return Night;
+    return minuteOfDay < dayTimeIM ? Sunrise : minuteOfDay < sunSetTimeIM ? Day : Sunset;
 }
 
 void sky::drawTemperature(Season season, Phase phase) {
@@ -52,7 +52,7 @@ void QdSkyProject::SkyPhases() {
     constexpr sky::EachPhase<const char*> phaseNames{"Утро", "День", "Вечер", "Ночь"};
 
     if (cloudSettings.clouds) cloudSettings.clouds->setActive(cloudSettings.cloudsInGame);
-    curTimeInMinutes = timeGame.hour * sky::minutesInHour + timeGame.minutes;
+    curTimeInMinutes = timeGame.hour * sky::hourInMinutes + timeGame.minutes;
     const phaseOfTheDay now = sky::phaseAt(curTimeInMinutes);
     currentPhase = now;
     dayPhaseName = phaseNames[now];

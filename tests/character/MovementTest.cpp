@@ -1,6 +1,7 @@
 #include "character/PlayFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/terrain/Terrain.h"
 
 namespace taltrove {
 namespace {
@@ -76,6 +77,28 @@ TEST_F(Movement, HugsAHillAndStandsStillOnIt) {
             EXPECT_GT(stopped.y, 2);
         }
     }
+}
+
+TEST_F(Movement, CrossesTheHillsOfARealTerrainWithoutLeavingTheGround) {
+    play();
+    const Terrain& terrain = *Terrain::active();
+    Bounds covered;
+    for (const float heading : {0, 90, 180, 270}) {
+        SCOPED_TRACE(heading);
+        actions().transform().setPose(Range::at(Vec3{0}), fromEuler(0, heading, 0));
+        driver->wait(0.5f);
+        driver->down(Key::W);
+        int framesAloft = 0;
+        for (int frame = 0; frame < 60 * 40; ++frame) {
+            driver->frame();
+            const Vec3 feet = actions().transform().position();
+            framesAloft += actions().isFalling || std::abs(feet.y - terrain.heightAt(feet)) > 0.2f;
+            covered.include(feet);
+        }
+        driver->up(Key::W);
+        EXPECT_EQ(framesAloft, 0);
+    }
+    EXPECT_GT(covered.size().y, 10);
 }
 
 TEST_F(Movement, MountsAStepWithoutHoppingAndIsStoppedByAWall) {

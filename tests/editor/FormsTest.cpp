@@ -17,7 +17,7 @@ TEST_F(Forms, RulesTeamsAndASpawnPointGoIntoTheFile) {
     driver->click("Maximum time");
     driver->click("Sld_LimitTime");
     driver->expect("22:35");
-    driver->click("Back");
+    driver->click("Cancel");
 
     driver->click("Commands ...");
     driver->click("Alliance3");

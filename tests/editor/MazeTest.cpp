@@ -1,8 +1,10 @@
 #include <fstream>
+#include <set>
 
 #include "editor/LabyrinthBuilder.h"
 #include "editor/Workshop.h"
 #include "engine/host/Files.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/terrain/Terrain.h"
 
@@ -102,6 +104,35 @@ TEST_F(Mazes, ACancelledMazeLeavesTheNextOneWorking) {
     ASSERT_EQ(placed().size(), 169u);
     for (const QdItem* wall : placed())
         EXPECT_NEAR(std::remainder(wall->transform().euler().y, 90), 0, 0.1f) << "turning it while it grew skewed it";
+}
+
+TEST_F(Mazes, EveryCellCanBeWalkedTo) {
+    writeSetup("Labir01~Small~.kvsavlabir", R"({"LabirWidht":4,"LabirLeng":4})");
+    startBuilding();
+    pick("Mazes\nMy", "Small");
+    ASSERT_TRUE(waitForMaze());
+    clickOn(ground(0, 6));
+    leaveEditor();
+    constexpr float cellSize = 3;
+    driver->key(Key::V);
+    driver->key(Key::Q, 0.5f);
+    driver->walkTo(ground(0, 6), 0.2f);
+    driver->key(Key::V);
+    driver->wait(2);
+
+    // With a hand on the right wall, one passes every way of a maze twice.
+    std::set<std::pair<int, int>> visited;
+    IVec2 cell{0}, heading{0, 1};
+    const auto centreOf = [&](IVec2 at) { return ground(cellSize * float(at.x), 6 + cellSize * float(at.y)); };
+    for (int ways = 0; ways < 2 * 15; ++ways) {
+        heading = {heading.y, -heading.x};
+        while (Physics::castLine(centreOf(cell) + axis::up, centreOf(cell + heading) + axis::up, {.ignoring = &builder().object()}))
+            heading = {-heading.y, heading.x};
+        cell += heading;
+        driver->walkTo(centreOf(cell));
+        visited.emplace(cell.x, cell.y);
+    }
+    EXPECT_EQ(visited.size(), 16u);
 }
 
 TEST_F(Mazes, ABadSetupIsRefusedWithAMessage) {

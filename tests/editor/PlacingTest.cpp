@@ -61,10 +61,13 @@ TEST_F(Placing, AnItemIsAdjustedPlacedAndKeptByTheFile) {
 TEST_F(Placing, TheSameCanBeDoneByTouch) {
     Settings::setInt("isUseMobileJoystick", 1);
     startBuilding();
-    for (const char* control : {"Show main menu", "Switch to editor mode", "Block", "Turn left", "Increase size"}) {
-        driver->wait(0.3f);
-        driver->tap(control);
-    }
+    const auto tapEach = [&](std::initializer_list<const char*> controls) {
+        for (const char* control : controls) {
+            driver->wait(0.3f);
+            driver->tap(control);
+        }
+    };
+    tapEach({"Show main menu", "Switch to editor mode", "Block", "Turn left", "Increase size"});
     driver->tap(nextArrow(2));
     driver->tap(nextArrow(1));
     const Vec2 lookStick = driver->pointOf("MobileJoystickRotate");
@@ -78,8 +81,12 @@ TEST_F(Placing, TheSameCanBeDoneByTouch) {
     EXPECT_EQ(block.selectMaterial, 1);
 
     const Vec3 onScreen = QdMenuManager::MainFPCCam->worldToScreenPoint(block.transform().position());
-    driver->tap("MobileCancel");
-    driver->tap("Move or delete");
+    const auto built = describe(placed());
+    tapEach({"MobileCancel", "Exit the editor", "Save", "Save"});
+    reopen();
+    EXPECT_EQ(describe(placed()), built);
+
+    tapEach({"Show main menu", "Switch to editor mode", "Move or delete"});
     driver->tap("MobileGraviTake");
     driver->tap(Screen::flipped(Vec2{onScreen}));
     EXPECT_TRUE(placed().empty()) << "a tap in delete mode removes the block";

@@ -26,10 +26,11 @@ TEST_F(Samples, BothTowersKillAndNothingPilesUpInTenMinutes) {
     EXPECT_LT(most, atStart + 20);
 }
 
-TEST_F(Samples, ACannonballThatMissesIsCleanedUp) {
+TEST_F(Samples, ACannonballThatMissesIsCaughtByTheScene) {
     start("Towers");
-    const Handle stray = SceneObject::create("Stray", {0, 200, 0}).add<CannonProjectile>();
-    EXPECT_TRUE(driver->waitUntil([&] { return !stray; }));
+    const CannonTower& cannon = *Scenes::findComponent<CannonTower>();
+    const Handle stray = cannon.m_projectileTemplate->copy(cannon.m_shootPoint->position(), cannon.m_shootPoint->rotation());
+    EXPECT_TRUE(driver->waitUntil([&] { return !stray; }, 2.5f)) << "before the first monster is out";
 }
 
 TEST_F(Samples, TheChestCameraOrbitsGlidesZoomsAndOpensTheLid) {

@@ -112,6 +112,11 @@ TEST_F(Calendar, TheRainSwitchHoldsInAPhasesFirstStep) {
 
 using LocationSky = GameTest;
 
+float sunlight() {
+    const Light& sun = *DayNightController::me1->sunLight;
+    return sun.isRunning() ? sun.intensity * sun.color.r : 0;
+}
+
 TEST_F(LocationSky, AStoppedNoonStaysNoonInFogAndClouds) {
     start("Terrain01");
     driver->click("Show main menu");
@@ -129,7 +134,7 @@ TEST_F(LocationSky, AStoppedNoonStaysNoonInFogAndClouds) {
     for (int second = 0; second < 180; second += 5) {
         driver->wait(5);
         ASSERT_EQ(look(), noon);
-        ASSERT_TRUE(DayNightController::me1->sunLight->isRunning());
+        ASSERT_GT(sunlight(), 0.5f);
     }
 }
 
@@ -138,9 +143,12 @@ TEST_F(LocationSky, RainHidesTheSunAndTheSwitchesOutliveTheScene) {
     driver->click("Show main menu");
     driver->click("Start the rain");
     EXPECT_GT(rainRate(), 0);
-    EXPECT_FALSE(DayNightController::me1->sunLight->isRunning());
+    EXPECT_GT(sunlight(), 0.5f) << "the sun fades; it doesn't go out";
+    driver->wait(2);
+    EXPECT_EQ(sunlight(), 0);
     driver->click("Stop the rain");
-    EXPECT_TRUE(DayNightController::me1->sunLight->isRunning());
+    driver->wait(2);
+    EXPECT_GT(sunlight(), 0.9f);
 
     driver->click("Hide sun");
     driver->click("Hide moon");

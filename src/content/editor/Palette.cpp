@@ -9,7 +9,7 @@
 #include "editor/QdEditorGUI.h"
 #include "editor/QdEditorItems.h"
 #include "editor/QdEditorItemsListAdapter.h"
-#include "texts/BuilderWords.h"
+#include "texts/Words.h"
 
 namespace taltrove::content {
 namespace {
@@ -32,7 +32,7 @@ void addPriceTags(Button& tile) {
 
     Button& add = kit::named("QDEditorAddButton", kit::button(tile, "", {}, kit::Tone::Primary));
     add.place = floatingAt(anchor::topRight, fit, badgeHeight);
-    add.tooltip = wordFor(BuilderWord::AddUses);
+    add.tooltip = wordFor(Word::AddUses);
     kit::withIcon("add", add);
     add.padding = {4, 0, 9, 0};
     add.gap = 0;
@@ -90,9 +90,9 @@ void addToolbar(Widget& parent, QdEditorGUI& editor) {
     editor.RepeatBtn = tool("replay", QdLocale::getUIButtonString(IDsUIButton::REPEAT),
                             action(editor, &QdEditorGUI::onRepeatBtn), kit::Tone::Primary);
     editor.RepeatBtn->tooltip = QdLocale::getGUIButtonString(IDsGUIButton::RepeatSetObj);
-    tool("pan_tool", wordFor(BuilderWord::TakeMode), action(editor, &QdEditorGUI::onTakeModeBtnOn));
+    tool("pan_tool", wordFor(Word::TakeMode), action(editor, &QdEditorGUI::onTakeModeBtnOn));
     tool("gavel", QdLocale::getUIButtonString(IDsUIButton::RULES), action(editor, &QdEditorGUI::onRulesBtn));
-    tool("groups", wordFor(BuilderWord::Teams), action(editor, &QdEditorGUI::setTeams, true)).tooltip =
+    tool("groups", wordFor(Word::Teams), action(editor, &QdEditorGUI::setTeams, true)).tooltip =
         QdLocale::getGUIButtonString(IDsGUIButton::EditorQdiTeams);
 }
 

@@ -8,30 +8,35 @@ namespace {
 using Form = QdRuleEditorUI;
 
 struct LimitLine {
-    Form::Limit limit;
     const char* name;
-    float step;
+    Form::Limit (Form::*limit)();
+    void (Form::*onSwitch)();
+    void (Form::*onSlide)();
+    float step = 1;
 };
 
 constexpr LimitLine lines[] = {
-    {Form::LimitScope, "LimitScope", 1},         {Form::LimitTime, "LimitTime", 5},       {Form::LimitShot, "LimitShot", 1},
-    {Form::EntranceTicket, "EntranceTicket", 1}, {Form::LimitTargets, "LimitTargets", 1},
+    {"LimitScope", &Form::scoreLimit, &Form::onIsLimitScopeChg, &Form::onLimitScopeChg},
+    {"LimitTime", &Form::timeLimit, &Form::onIsLimitTimeChg, &Form::onLimitTimeChg, 5},
+    {"LimitShot", &Form::shotLimit, &Form::onIsLimitShotChg, &Form::onLimitShotChg},
+    {"EntranceTicket", &Form::ticket, &Form::onIsEntranceTicketChg, &Form::onEntranceTicketChg},
+    {"LimitTargets", &Form::targetLimit, &Form::onIsLimitTargetsChg, &Form::onLimitTargetsChg},
 };
 
 void addLimit(Widget& parent, Form& form, const LimitLine& line) {
     const std::string name = line.name;
-    Form::LimitRow& row = form.rows[line.limit];
+    const Form::Limit limit = (form.*line.limit)();
     Widget& band = kit::row(parent, {.width = fill, .height = theme::controlHeight});
-    row.toggle = kit::toggle(band, "TG_is" + name, action(form, &Form::onSwitchChg, line.limit), {.width = 350});
-    row.label = row.toggle->label;
+    limit.toggle = kit::toggle(band, "TG_is" + name, action(form, line.onSwitch), {.width = 350});
+    limit.label = limit.toggle->label;
 
     Widget& panel = kit::named(name + "Panel", kit::row(band));
-    row.panel = panel.object();
-    row.slider = kit::slider(panel, "Sld_" + name, 0, 1);
-    row.slider->step = line.step;
-    row.slider->onChange = action(form, &Form::onValueChg, line.limit);
-    row.value = kit::label(panel, "", kit::Role::Strong, {.width = 72});
-    row.value->style.align = anchor::right;
+    limit.panel = panel.object();
+    limit.slider = kit::slider(panel, "Sld_" + name, 0, 1);
+    limit.slider->step = line.step;
+    limit.slider->onChange = action(form, line.onSlide);
+    limit.value = kit::label(panel, "", kit::Role::Strong, {.width = 72});
+    limit.value->style.align = anchor::right;
 }
 
 }  // namespace

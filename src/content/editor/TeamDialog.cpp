@@ -2,7 +2,7 @@
 #include "content/kit/Widgets.h"
 #include "core/QdLocale.h"
 #include "location/QdTeamsUI.h"
-#include "texts/BuilderWords.h"
+#include "texts/Words.h"
 
 namespace taltrove::content {
 namespace {
@@ -18,17 +18,17 @@ std::vector<std::string> numbersUpTo(int last) {
 
 /// In the order of the teams' materials.
 std::vector<std::string> colourNames() {
-    using enum BuilderWord;
+    using enum Word;
     return {wordFor(Red), wordFor(Blue), wordFor(Green), wordFor(Yellow), wordFor(Violet), wordFor(Orange)};
 }
 
 void addHeadings(Widget& parent) {
     Widget& row = kit::row(parent);
     kit::label(row, "", kit::Role::Note, numberColumn);
-    kit::label(row, wordFor(BuilderWord::Alliance), kit::Role::Note, wideColumn);
-    kit::label(row, wordFor(BuilderWord::Experience), kit::Role::Note, wideColumn);
-    kit::label(row, wordFor(BuilderWord::Colour), kit::Role::Note, wideColumn);
-    kit::label(row, wordFor(BuilderWord::Bots), kit::Role::Note, narrowColumn);
+    kit::label(row, wordFor(Word::Alliance), kit::Role::Note, wideColumn);
+    kit::label(row, wordFor(Word::Experience), kit::Role::Note, wideColumn);
+    kit::label(row, wordFor(Word::Colour), kit::Role::Note, wideColumn);
+    kit::label(row, wordFor(Word::Bots), kit::Role::Note, narrowColumn);
 }
 
 void addTeam(Widget& parent, QdTeamsUI& form, int index) {
@@ -58,7 +58,7 @@ Canvas& makeTeamDialog() {
     const kit::Dialog dialog = kit::dialog(host, 980);
     form.TeamCanvas = dialog.canvas;
     form.Title = dialog.title;
-    dialog.title.text = wordFor(BuilderWord::Teams);
+    dialog.title.text = wordFor(Word::Teams);
 
     dialog.body.gap = 8;
     addHeadings(dialog.body);

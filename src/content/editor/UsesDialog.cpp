@@ -3,14 +3,14 @@
 #include "content/kit/Widgets.h"
 #include "core/QdLocale.h"
 #include "editor/QDAddItemDlgUI.h"
-#include "texts/BuilderWords.h"
+#include "texts/Words.h"
 
 namespace taltrove::content {
 namespace {
 
 using Dialog = QDAddItemDlgUI;
 
-Widget& figureRow(Widget& parent, BuilderWord caption) {
+Widget& figureRow(Widget& parent, Word caption) {
     const kit::FormRow line = kit::formRow(parent, wordFor(caption));
     line.label.place.width = fill;
     return line.row;
@@ -21,7 +21,7 @@ Text& figure(Widget& row) {
 }
 
 /// "before > after"
-void addChange(Widget& parent, BuilderWord caption, Handle<Text>& before, Handle<Text>& after) {
+void addChange(Widget& parent, Word caption, Handle<Text>& before, Handle<Text>& after) {
     Widget& row = figureRow(parent, caption);
     before = kit::label(row, "", kit::Role::Body, {});
     before->style.color = theme::mutedText;
@@ -39,7 +39,7 @@ void addPurchase(Widget& parent, Dialog& form) {
     Widget& panel = kit::column(parent);
     form.PNL_AddItem = panel.object();
 
-    Widget& amount = figureRow(panel, BuilderWord::AddUses);
+    Widget& amount = figureRow(panel, Word::AddUses);
     form.BTN_Sub1 = stepButton(amount, form, "BTN_Sub1", "remove", -1);
     form.IF_ItemAdd = kit::inputField(amount, "IF_ItemAdd", InputField::Accepts::Integer);
     form.IF_ItemAdd->place.width = 130;
@@ -47,12 +47,12 @@ void addPurchase(Widget& parent, Dialog& form) {
     form.IF_ItemAdd->onChange = action(form, &Dialog::onItemAddChg);
     form.BTN_Add1 = stepButton(amount, form, "BTN_Add1", "add", 1);
 
-    form.TXT_ItemCost = figure(figureRow(panel, BuilderWord::PriceOfOne));
-    form.TXT_CurrencySum = figure(figureRow(panel, BuilderWord::Price));
+    form.TXT_ItemCost = figure(figureRow(panel, Word::PriceOfOne));
+    form.TXT_CurrencySum = figure(figureRow(panel, Word::Price));
     form.TXT_CurrencySum->style.color = theme::accent;
     kit::divider(panel);
-    addChange(panel, BuilderWord::Uses, form.TXT_ItemNum, form.TXT_ItemNumNew);
-    addChange(panel, BuilderWord::Balance, form.TXT_PlayerCurrencySum, form.TXT_PlayerCurrencySumNew);
+    addChange(panel, Word::Uses, form.TXT_ItemNum, form.TXT_ItemNumNew);
+    addChange(panel, Word::Balance, form.TXT_PlayerCurrencySum, form.TXT_PlayerCurrencySumNew);
 }
 
 }  // namespace

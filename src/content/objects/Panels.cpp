@@ -1,6 +1,8 @@
 // Thin wall panels, all 2 m wide and 3 m high.
 
 #include "content/objects/Families.h"
+#include "content/objects/Usable.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -66,6 +68,7 @@ Model timber(Vec2 from, Vec2 to) {
 }
 
 constexpr float trim = 0.08f;
+constexpr float jamb = 0.5f;  // from the middle of an opening
 
 Model posts() {
     return timber({width / 2 - trim, 0}, {width / 2, height}).pairedX() +
@@ -78,7 +81,7 @@ Model woodWall() {
 
 /// A wooden wall with an opening 1 m wide in its middle.
 Model openWoodWall(float sill, float lintel) {
-    constexpr float jamb = 0.5f, side = width / 2 - jamb - 2 * trim;
+    constexpr float side = width / 2 - jamb - 2 * trim;
     const float below = std::max(sill - trim, 0.f), above = lintel + trim;
     Model wall = posts() + boarding({jamb + trim, 0, side, height - trim}).pairedX() +
                  boarding({-jamb - trim, above, 2 * (jamb + trim), height - trim - above}) +
@@ -101,8 +104,6 @@ constexpr Prop panels[] = {
      },
      Substance::Metal},
     {"WoodWall", woodWall, Substance::Wood},
-    {"WoodWallDoor", [] { return openWoodWall(0, 2.25f); }, Substance::Wood, Collision::Exact},
-    {"WoodWallWindow", [] { return openWoodWall(1, 2); }, Substance::Wood, Collision::Exact},
 };
 
 void makeWall(SceneObject& root, Substance substance) {
@@ -110,10 +111,39 @@ void makeWall(SceneObject& root, Substance substance) {
     root.get<MeshRenderer>()->mesh()->keepsDetail = true;  // a coarser form would leave gaps between panels
 }
 
+struct OpenWall {
+    const char* key;
+    float sill, lintel;
+};
+
+constexpr OpenWall openWalls[] = {{"WoodWallDoor", 0, 2.25f}, {"WoodWallWindow", 1, 2}};
+
+/// Gives the builder faces to snap to inside an opening, so that a door or a window aimed at its rim fills it.
+void lineOpening(QdItem& wall, Rect opening) {
+    constexpr float sheet = 0.01f, proud = 0.001f;  // an aim must meet the lining before the wall
+    for (const Vec2 side : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}}) {
+        const Vec2 centre = opening.center() + side * (opening.size() / 2.f + sheet / 2 - proud);
+        const Vec2 size = glm::mix(opening.size(), Vec2{sheet}, glm::abs(side));
+        SceneObject& lining = addSubPart(wall.object(), "Lining", Vec3{centre, 0});
+        lining.add<BoxCollider>().setSize({size, thickness - 2 * proud});
+        makeSnapping(lining);
+        wall.NavigationEditObjects.emplace_back(lining);
+    }
+}
+
+void makeOpenWall(SceneObject& root, const OpenWall& wall) {
+    QdItem& item = makePlaceable(root, openWoodWall(wall.sill, wall.lintel), {.collision = Collision::Exact});
+    makeWall(root, Substance::Wood);
+    lineOpening(item, {-jamb, wall.sill, 2 * jamb, wall.lintel - wall.sill});
+}
+
 }  // namespace
 
 void definePanels() {
-    addTable(Qd_CategoryType::Material, "Qd_WallPanelCol", panels, makeWall);
+    constexpr const char* collection = "Qd_WallPanelCol";
+    addTable(Qd_CategoryType::Material, collection, panels, makeWall);
+    for (const OpenWall& wall : openWalls)
+        Catalogue::add({Qd_CategoryType::Material, wall.key, collection, [&wall](SceneObject& root) { makeOpenWall(root, wall); }});
 }
 
 }  // namespace taltrove::content

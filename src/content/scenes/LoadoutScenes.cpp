@@ -10,7 +10,7 @@
 #include "engine/scene/Clock.h"
 #include "menus/QdAvatarSelectUI.h"
 #include "menus/QdWeaponsSelectUI.h"
-#include "texts/BuilderWords.h"
+#include "texts/Words.h"
 
 namespace taltrove::content {
 namespace {
@@ -93,7 +93,7 @@ LoadoutPage buildPage(LoadoutScreen& screen, Qd_CategoryType category) {
     buttons.justify = 0.5f;
     screen.Btn_Buy = kit::iconButton(buttons, "Btn_Buy", "shopping_cart", action(screen, &LoadoutScreen::onButtonBuy),
                                      kit::Tone::Primary, mainButton);
-    screen.Btn_Buy->tooltip = wordFor(BuilderWord::AddUses);
+    screen.Btn_Buy->tooltip = wordFor(Word::AddUses);
     return {turntable, side, buttons};
 }
 

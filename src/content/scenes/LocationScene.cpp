@@ -1,5 +1,6 @@
 #include "content/scenes/LocationScene.h"
 
+#include "content/characters/PlayHints.h"
 #include "content/characters/PlayOverlay.h"
 #include "content/editor/EditorContent.h"
 #include "content/objects/Behaviours.h"
@@ -70,6 +71,7 @@ void furnishLocation(const std::string& terrainName) {
     controller.MobileControlCanv = makePlayOverlay();
     makeUseOverlay();
     makePlayerMarker();
+    if (!QdGlbOptions::isEditorGame()) addPlayHints();
 
     controller.PlayerFPC = makeBuilder(startingPoint(terrain) + axis::up);
     controller.PlayerFPC->tag = "Player";

@@ -87,6 +87,7 @@ private:
         rig.controller->seasonsGame();
         const float change = std::exchange(isNew, false) ? 1 : Clock::physicsStep / secondsToChangeWeather;
         overcast = moveTowards(overcast, SkyRig::rainfall() > 0 ? 1.f : 0.f, change);
+        sunshine = moveTowards(sunshine, rig.sunLight->isActive() ? 1.f : 0.f, change);
         mist = moveTowards(mist, Sky::fogSettings.dinamicFog ? 1.f : 0.f, change);
 
         DayColors day = DayColors::at(get<DayNightController>()->currentTime);
@@ -126,21 +127,22 @@ private:
         air.fog.density = hazeDensity * (1 + 4 * overcast) + mistDensity * mist * mist;
         if (isUnderwater()) air.fog.density = waterDensity;
         colorOverride->ambientColor = day.ambient;
-        get<DayNightController>()->sunLight->color = day.sunlight.shaded(1 - 0.45f * mist);
+        get<DayNightController>()->sunLight->color = day.sunlight.shaded(sunshine * (1 - 0.45f * mist));
     }
 
     void colorSky(const DayColors& day) const {
         colorOverride->topColor = day.horizon;  // the dome's "top" is the start of its gradient
         colorOverride->bottomColor = day.zenith;
-        setLook(*rig.dome, "_Glow", day.glow * (rig.sunLight->isActive() ? clearness() : 0));
+        const float sunVisibility = sunshine * clearness();
+        setLook(*rig.dome, "_Glow", day.glow * sunVisibility);
         setLook(*rig.dome, "_Veil", day.clouds.withAlpha(0.55f * (1 - mist)));
-        setLook(*sunDisc, Sky::tintProperty, blend(day.clouds, day.glow, 0.3f).shaded(1.5f).withAlpha(clearness()));
+        setLook(*sunDisc, Sky::tintProperty, blend(day.clouds, day.glow, 0.3f).shaded(1.5f).withAlpha(sunVisibility));
         setLook(*rig.clouds, Sky::tintProperty, day.clouds.shaded(0.5f).withAlpha(0.74f - 0.5f * mist));
         rig.clouds->material()->properties.set("_Cover", overcast);
     }
 
     bool isNew = true;
-    float overcast = 0, mist = 0;
+    float overcast = 0, mist = 0, sunshine = 1;
 };
 
 }  // namespace
@@ -153,11 +155,12 @@ void addLocationSky(SceneObject& sceneController, float viewDistance, float wate
     QdChangeSkyColors& colorOverride = sceneController.add<QdChangeSkyColors>();
     colorOverride.colorCheck = true;
 
-    // The clock's light hangs under "SunLight", so that rain and the sun switch hide it. It rises on the right of a
-    // new builder and passes behind, to light the front of what is built.
+    // Rain and the sun switch hide "SunLight" at once, so the clock has a light of its own, which fades after it.
+    // That rises on the right of a new builder and passes behind, to light the front of what is built.
     const SkyRig rig = SkyRig::build();
-    rig.sunLight->transform().setRotation(fromEuler(-36, 0, 0) * fromEuler(0, 90, 0));
-    SceneObject& light = rig.sunLight->addChild("Daylight");
+    SceneObject& arc = SceneObject::create("SunArc");
+    arc.transform().setRotation(fromEuler(-36, 0, 0) * fromEuler(0, 90, 0));
+    SceneObject& light = arc.addChild("Daylight");
 
     DayNightController& clock = SceneObject::create("HourClock").add<DayNightController>();
     clock.startTime = clock.currentTime = firstHour;

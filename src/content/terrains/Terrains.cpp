@@ -79,6 +79,7 @@ std::shared_ptr<TerrainData> addPlain(SceneObject& scenery, const Landscape& pla
                                               plain.resolution - 1);
     data->layers = {ground::grass(), ground::dryGrass(), ground::rock(), ground::snow()};
     data->grassKinds = ground::tufts();
+    data->hasCliffs = true;
     return data;
 }
 

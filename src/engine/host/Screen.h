@@ -12,13 +12,16 @@ public:
     static int width() { return pixels.x; }
     static int height() { return pixels.y; }
     static float aspect() { return float(pixels.x) / float(pixels.y); }
-    static float dotsPerInch() { return density; }
+    /// As it looks: a window of many pixels is seen from so far that they are fine, whatever the display reports.
+    static float dotsPerInch() { return std::max(density, float(pixels.y) / tallestInInches); }
     static bool hasFocus() { return focused; }
     /// Between screen points, which start bottom left, and GUI points, which start top left.
     static Vec2 flipped(Vec2 point) { return {point.x, float(pixels.y) - point.y}; }
 
 private:
     friend class Engine;
+
+    static constexpr float tallestInInches = 1080 / 192.f;
 
     static inline IVec2 pixels{1280, 720};
     static inline float density = 96;

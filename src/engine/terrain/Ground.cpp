@@ -86,6 +86,7 @@ Ground::Ground(const TerrainData& land, Vec3 corner)
       relief(land, corner),
       material{.order = drawnAfterObjects, .shader = Shader::load("engine/terrain/Ground.glsl")},
       lastIndices(land.heightResolution()) {
+    material.setKeyword("CLIFFS", land.hasCliffs);
     material.properties.set("uWeights", Texture::painted([&land] { return paintWeights(land); }, landMap));
     material.properties.set("uSlopes", Texture::painted([&land] { return paintSlopes(land); }, landMap));
     material.properties.set("uToWeights", mapOnto(land, land.weightResolution()));

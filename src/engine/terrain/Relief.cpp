@@ -89,7 +89,9 @@ struct Relief::Walk {
 
     bool isBehindHills(IVec2 middle, IVec2 side) const {
         const Vec3 top = Vec3(middle.x, 0, middle.y) * relief.scale + axis::up * relief.splits(middle.y, middle.x).top;
-        return skyline.hides(relief.corner + top, length(Vec2(side) * Vec2(relief.scale.x, relief.scale.z)) / 2);
+        const Vec2 cell(relief.scale.x, relief.scale.z);
+        // A turned diagonal reaches into the neighbour's cell.
+        return skyline.hides(relief.corner + top, length(Vec2(side) * cell) / 2 + length(cell));
     }
 
     void descend(IVec2 apex, IVec2 left, IVec2 right, bool isAllSeen) {

@@ -60,6 +60,8 @@ public:
     std::vector<GrassKind> grassKinds;
     std::vector<TreeKind> treeKinds;
     float grassWaving = 0.25f;
+    /// For ground whose weights ignore its slopes: layer 2 shows wherever it is sheer, unstretched.
+    bool hasCliffs = false;
 
     const Vec3& size() const { return extent; }
     int heightResolution() const { return heightGrid.resolution(); }

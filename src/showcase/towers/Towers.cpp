@@ -10,7 +10,6 @@ namespace taltrove {
 namespace {
 
 constexpr float launchHeight = 1.5f;
-constexpr float longestFlight = 60;  // metres; a shot that missed would otherwise fly for ever
 
 }  // namespace
 
@@ -49,8 +48,6 @@ void GuidedProjectile::onFrame() {
 
 void CannonProjectile::onFrame() {
     transform().moveLocal(axis::forward * m_speed);
-    flown += m_speed;
-    if (flown > longestFlight) object().destroy();
 }
 
 void BulletController::onContact(const Contact& contact) {

@@ -53,10 +53,9 @@ private:
     void onFrame() override;
 };
 
+/// Nothing ends the flight of one that misses: the scene must catch it.
 class CannonProjectile final : public TowerProjectile {
     void onFrame() override;
-
-    float flown = 0;
 };
 
 /// Destroys its object at any trigger contact.

@@ -4,8 +4,8 @@
 
 namespace taltrove {
 
-/// The captions of the editor's hints, buttons and dialogs.
-enum class BuilderWord {
+/// The captions of the key hints, and of the editor's buttons and dialogs.
+enum class Word {
     Place,
     LeaveInAir,
     DropToGround,
@@ -31,6 +31,14 @@ enum class BuilderWord {
     ZoomOut,
     TopView,
     ToPalette,
+    Move,
+    Fire,
+    Reload,
+    Use,
+    ChangeWeapon,
+    ChangeView,
+    Climb,
+    Delete,
     Teams,
     Alliance,
     Colour,
@@ -51,6 +59,6 @@ enum class BuilderWord {
 };
 
 /// In the player's language.
-std::string wordFor(BuilderWord word);
+std::string wordFor(Word word);
 
 }  // namespace taltrove

@@ -1,4 +1,4 @@
-#include "texts/BuilderWords.h"
+#include "texts/Words.h"
 
 #include "core/QdLocale.h"
 
@@ -34,6 +34,14 @@ constexpr Translations words[] = {
     {"Zoom out", "Alejar", "Отдалить"},
     {"Top view on or off", "Vista superior sí o no", "Вид сверху и обратно"},
     {"Back to the palette", "Volver a la paleta", "Назад к каталогу"},
+    {"Move", "Moverse", "Идти"},
+    {"Fire", "Disparar", "Огонь"},
+    {"Reload", "Recargar", "Перезарядить"},
+    {"Use", "Usar", "Использовать"},
+    {"Change weapon", "Cambiar de arma", "Сменить оружие"},
+    {"Change view", "Cambiar de vista", "Сменить вид"},
+    {"Climb up, down", "Trepar, bajar", "Лезть вверх, вниз"},
+    {"Delete", "Borrar", "Удалить"},
     {"Teams", "Equipos", "Команды"},
     {"Alliance", "Alianza", "Альянс"},
     {"Colour", "Color", "Цвет"},
@@ -51,11 +59,11 @@ constexpr Translations words[] = {
     {"Price", "Precio", "Стоимость"},
     {"Balance", "Saldo", "На счёте"},
 };
-static_assert(std::size(words) == size_t(BuilderWord::Count));
+static_assert(std::size(words) == size_t(Word::Count));
 
 }  // namespace
 
-std::string wordFor(BuilderWord word) {
+std::string wordFor(Word word) {
     return words[size_t(word)][size_t(QdLocale::language)];
 }
 

@@ -1,0 +1,57 @@
+#include "content/characters/PlayHints.h"
+
+#include "character/vok_zel_CharecterControllerVirtual.h"
+#include "character/vok_zel_CharecterDo.h"
+#include "content/kit/KeyHints.h"
+#include "core/QdGlbOptions.h"
+#include "engine/input/Input.h"
+#include "play/QdCurPlaeyr.h"
+#include "play/QdItemDevA.h"
+#include "play/QdPCSlots.h"
+#include "texts/Words.h"
+
+namespace taltrove::content {
+namespace {
+
+constexpr int levelsToLearn = 3;
+
+/// None while a dialog holds the controls.
+const vok_zel_CharecterDo* player() {
+    const QdCurPlaeyr* current = QdGlbOptions::CurPlayer.get();
+    return current && !vok_zel_CharecterControllerVirtual::isSuspended() ? current->ChDo.get() : nullptr;
+}
+
+bool wantsAllKeys() {
+    return player() && (QdGlbOptions::GameLevel < levelsToLearn || !Input::isPointerCaptured());
+}
+
+bool mayReload() {
+    const QdItemDevA* device = player() && player()->Slots ? player()->Slots->getSelectDevice() : nullptr;
+    const bool isEmpty = device && device->takesAmmunition() && device->CurNumShellInMagazine < 1;
+    return wantsAllKeys() || (isEmpty && device->CurNumShell > 0 && !player()->isReload);
+}
+
+bool mayClimb() {
+    return player() && player()->facesClimbable();
+}
+
+}  // namespace
+
+void addPlayHints() {
+    const kit::KeyHint hints[] = {
+        {wantsAllKeys, {"W", "A", "S", "D"}, wordFor(Word::Move)},
+        {wantsAllKeys, {kit::cap::leftClick}, wordFor(Word::Fire)},
+        {wantsAllKeys, {kit::cap::rightClick}, wordFor(Word::Zoom)},
+        {mayReload, {"R"}, wordFor(Word::Reload)},
+        {wantsAllKeys, {"E"}, wordFor(Word::Use)},
+        {wantsAllKeys, {"Space"}, wordFor(Word::Jump)},
+        {wantsAllKeys, {"Ctrl"}, wordFor(Word::Crouch)},
+        {mayClimb, {"Q", "Z"}, wordFor(Word::Climb)},
+        {wantsAllKeys, {"1", "2", "3"}, wordFor(Word::ChangeWeapon)},
+        {wantsAllKeys, {"F5"}, wordFor(Word::ChangeView)},
+        {wantsAllKeys, {"Tab"}, wordFor(Word::FreePointer)},
+    };
+    kit::addKeyHints(kit::canvas(SceneObject::create("PlayHints"), kit::layer::hud), hints);
+}
+
+}  // namespace taltrove::content
