@@ -92,6 +92,23 @@ TEST_F(Controls, AGamepadDoesItAll) {
     EXPECT_EQ(&actions().object(), &other);
 }
 
+TEST_F(Controls, KeysAreNamedToANewcomerAndLaterWhenTheMomentCallsForThem) {
+    play();
+    EXPECT_TRUE(driver->sees("Change view"));
+    QdGlbOptions::GameLevel = 10;
+    addLadder();
+    driver->wait(0.1f);
+    EXPECT_FALSE(driver->sees("Change view") || driver->sees("Climb") || driver->sees("Reload"));
+
+    moveTo({0, 0, 1.5f});
+    EXPECT_TRUE(driver->sees("Climb"));
+    arm("PM").CurNumShellInMagazine = 0;
+    driver->wait(0.1f);
+    EXPECT_TRUE(driver->sees("Reload"));
+    driver->freePointer();
+    EXPECT_TRUE(driver->sees("Change view"));
+}
+
 TEST_F(Controls, EveryActionEndsThroughItsClipBeforeItsTimer) {
     play();
     for (const Key attack : {Key::X, Key::V, Key::B}) {

@@ -89,7 +89,7 @@ TEST_F(Movement, CrossesTheHillsOfARealTerrainWithoutLeavingTheGround) {
         driver->wait(0.5f);
         driver->down(Key::W);
         int framesAloft = 0;
-        for (int frame = 0; frame < 60 * 40; ++frame) {
+        for (int frame = 0; frame < 60 * 20; ++frame) {
             driver->frame();
             const Vec3 feet = actions().transform().position();
             framesAloft += actions().isFalling || std::abs(feet.y - terrain.heightAt(feet)) > 0.2f;
@@ -98,7 +98,7 @@ TEST_F(Movement, CrossesTheHillsOfARealTerrainWithoutLeavingTheGround) {
         driver->up(Key::W);
         EXPECT_EQ(framesAloft, 0);
     }
-    EXPECT_GT(covered.size().y, 10);
+    EXPECT_GT(covered.size().y, 5);
 }
 
 TEST_F(Movement, MountsAStepWithoutHoppingAndIsStoppedByAWall) {

@@ -1,8 +1,5 @@
 #include "editor/QdBox.h"
 #include "editor/Workshop.h"
-#include "engine/render/Light.h"
-#include "play/QdCurPlaeyr.h"
-#include "play/QdItemUse.h"
 #include "support/EngineTest.h"
 
 namespace taltrove {
@@ -60,7 +57,6 @@ TEST_F(House, IsBuiltOfWallsDoorWindowRoofAndLampAndCanBeLivedIn) {
         expectAt(put(Type::Material, "QdiRoofCol", "", {x, 3.1f, -0.8f}), {x * 0.625f, 3.35f, -0.5f});
     driver->key(Key::V);
     driver->wait(2);
-    driver->shot("/tmp/audit2/h1.png");
 
     aimAt(door.transform().position());
     standAt(0, -2.3f);
@@ -69,16 +65,11 @@ TEST_F(House, IsBuiltOfWallsDoorWindowRoofAndLampAndCanBeLivedIn) {
     standAt(0, 0);
     QdItem& lamp = put(Type::Object, "QdiLightSys01", "QdiLamp02Roof_sphere", {0.5f, 3, 0.5f});
     EXPECT_NEAR(lamp.getBounds()->max.y - middle.y, 3, 0.01f) << "it hangs from the ceiling";
-    driver->shot("/tmp/audit2/h2.png");
-    standAt(0, -4);
-    aimAt(middle + axis::up);
-    driver->shot("/tmp/audit2/h3.png");
 
     const auto built = describe(placed());
     saveAs("Hut");
     reopen();
     EXPECT_THAT(describe(placed()), testing::UnorderedElementsAreArray(built));
-    std::filesystem::copy(dataFolder, "/tmp/audit2/hut", std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace

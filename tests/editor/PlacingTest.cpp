@@ -80,16 +80,55 @@ TEST_F(Placing, TheSameCanBeDoneByTouch) {
     EXPECT_EQ(block.getPrefabName(), "QdiBlock02_50x100x25");
     EXPECT_EQ(block.selectMaterial, 1);
 
-    const Vec3 onScreen = QdMenuManager::MainFPCCam->worldToScreenPoint(block.transform().position());
     const auto built = describe(placed());
     tapEach({"MobileCancel", "Exit the editor", "Save", "Save"});
     reopen();
     EXPECT_EQ(describe(placed()), built);
 
-    tapEach({"Show main menu", "Switch to editor mode", "Move or delete"});
+    tapEach({"Switch to editor mode", "Move or delete"});
     driver->tap("MobileGraviTake");
+    const Vec3 onScreen = QdMenuManager::MainFPCCam->worldToScreenPoint(placed()[0]->transform().position());
     driver->tap(Screen::flipped(Vec2{onScreen}));
     EXPECT_TRUE(placed().empty()) << "a tap in delete mode removes the block";
+}
+
+TEST_F(Placing, TheSameCanBeDoneByGamepad) {
+    startBuilding();
+    const auto press = [&](std::string_view control) {
+        const Vec2 goal = Screen::flipped(driver->pointOf(control));
+        ASSERT_TRUE(driver->waitUntil([&] {
+            const Vec2 way = goal - Input::mousePosition(), tilt = length(way) > 8 ? normalized(way) * 0.7f : Vec2{0};
+            InputQueue::post(event::PadMove{PadAxis::LeftX, tilt.x});
+            InputQueue::post(event::PadMove{PadAxis::LeftY, tilt.y});
+            return tilt == Vec2{0};
+        }));
+        driver->key(Key::PadSouth);
+        driver->wait(0.5f);
+    };
+    driver->key(Key::PadUp);
+    driver->wait(0.5f);
+    press("Block");
+    driver->expect("RT");
+    for (const Key button : {Key::PadRight, Key::PadUp, Key::PadStart}) driver->key(button);
+    press("Increase size");
+    driver->key(Key::PadStart);
+    driver->tilt(PadAxis::RightY, -1);
+    driver->wait(0.1f);
+    driver->tilt(PadAxis::RightY, 0);
+    EXPECT_TRUE(placed().empty());
+
+    driver->key(Key::PadRightTrigger);
+    ASSERT_EQ(placed().size(), 1u);
+    EXPECT_NEAR(placed()[0]->transform().euler().y, 22.5f, 0.1f);
+    EXPECT_TRUE(isNear(placed()[0]->transform().localScale(), Vec3{1.5f}));
+
+    for (int stepsBack = 0; stepsBack < 2; ++stepsBack) driver->key(Key::PadEast, 0.5f);
+    EXPECT_FALSE(QdGlbOptions::isEditorMode);
+    driver->key(Key::PadStart);
+    press("Save");
+    press("Save");
+    reopen();
+    EXPECT_EQ(placed().size(), 1u);
 }
 
 TEST_F(Placing, BlocksSeatFlushOnATurnedBlock) {

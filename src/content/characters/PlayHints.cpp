@@ -38,18 +38,19 @@ bool mayClimb() {
 }  // namespace
 
 void addPlayHints() {
+    using namespace kit::cap;
     const kit::KeyHint hints[] = {
-        {wantsAllKeys, {"W", "A", "S", "D"}, wordFor(Word::Move)},
-        {wantsAllKeys, {kit::cap::leftClick}, wordFor(Word::Fire)},
-        {wantsAllKeys, {kit::cap::rightClick}, wordFor(Word::Zoom)},
-        {mayReload, {"R"}, wordFor(Word::Reload)},
-        {wantsAllKeys, {"E"}, wordFor(Word::Use)},
-        {wantsAllKeys, {"Space"}, wordFor(Word::Jump)},
-        {wantsAllKeys, {"Ctrl"}, wordFor(Word::Crouch)},
-        {mayClimb, {"Q", "Z"}, wordFor(Word::Climb)},
-        {wantsAllKeys, {"1", "2", "3"}, wordFor(Word::ChangeWeapon)},
-        {wantsAllKeys, {"F5"}, wordFor(Word::ChangeView)},
-        {wantsAllKeys, {"Tab"}, wordFor(Word::FreePointer)},
+        {wantsAllKeys, {"W", "A", "S", "D"}, {"LS"}, wordFor(Word::Move)},
+        {wantsAllKeys, {leftClick}, {"RT"}, wordFor(Word::Fire)},
+        {wantsAllKeys, {rightClick}, {"LT"}, wordFor(Word::Zoom)},
+        {mayReload, {"R"}, {"Y"}, wordFor(Word::Reload)},
+        {wantsAllKeys, {"E"}, {"X"}, wordFor(Word::Use)},
+        {wantsAllKeys, {"Space"}, {"A"}, wordFor(Word::Jump)},
+        {wantsAllKeys, {"Ctrl"}, {"B"}, wordFor(Word::Crouch)},
+        {mayClimb, {"Q", "Z"}, {"LB", "LS"}, wordFor(Word::Climb)},
+        {wantsAllKeys, {"1", "2", "3"}, {"R3"}, wordFor(Word::ChangeWeapon)},
+        {wantsAllKeys, {"F5"}, {"Select"}, wordFor(Word::ChangeView)},
+        {wantsAllKeys, {"Tab"}, {"Start"}, wordFor(Word::FreePointer)},
     };
     kit::addKeyHints(kit::canvas(SceneObject::create("PlayHints"), kit::layer::hud), hints);
 }

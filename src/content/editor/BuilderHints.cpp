@@ -55,22 +55,23 @@ private:
 }  // namespace
 
 void addBuilderHints(Canvas& canvas) {
+    using namespace kit::cap;
     const kit::KeyHint hints[] = {
-        {isRoaming, {"W", "A", "S", "D"}, wordFor(Word::Move)},
-        {isRoaming, {"PgUp"}, QdLocale::getGUIButtonString(IDsGUIButton::MainMenuEditor)},
-        {isRoaming, {"PgDn"}, wordFor(Word::TopView)},
-        {isPicking, {kit::cap::leftClick}, wordFor(Word::Take)},
-        {isHolding, {kit::cap::leftClick}, wordFor(Word::Place)},
-        {holdsMaze, {"E"}, wordFor(Word::DropToGround)},
-        {isHolding, {"B"}, wordFor(Word::LeaveInAir)},
-        {isHolding, {"Alt", kit::cap::mouse}, wordFor(Word::MoveInHand)},
-        {isHolding, {"<", ">"}, wordFor(Word::Turn)},
-        {holdsScalable, {"PgUp", "PgDn"}, wordFor(Word::Resize)},
-        {always, {"V"}, wordFor(Word::Fly)},
-        {isFlying, {"Q", "Z"}, wordFor(Word::RiseAndSink)},
-        {always, {"Tab"}, wordFor(Word::FreePointer)},
-        {mayGoBack, {"Esc"}, wordFor(Word::ToPalette)},
-        {holdsTaken, {"Esc"}, wordFor(Word::Delete)},
+        {isRoaming, {"W", "A", "S", "D"}, {"LS"}, wordFor(Word::Move)},
+        {isRoaming, {"PgUp"}, {padUp}, QdLocale::getGUIButtonString(IDsGUIButton::MainMenuEditor)},
+        {isRoaming, {"PgDn"}, {padDown}, wordFor(Word::TopView)},
+        {isPicking, {leftClick}, {"RT"}, wordFor(Word::Take)},
+        {isHolding, {leftClick}, {"RT"}, wordFor(Word::Place)},
+        {holdsMaze, {"E"}, {"X"}, wordFor(Word::DropToGround)},
+        {isHolding, {"B"}, {"R3"}, wordFor(Word::LeaveInAir)},
+        {isHolding, {"Alt", mouse}, {"RB", "RS"}, wordFor(Word::MoveInHand)},
+        {isHolding, {"<", ">"}, {padLeft, padRight}, wordFor(Word::Turn)},
+        {holdsScalable, {"PgUp", "PgDn"}, {padUp, padDown}, wordFor(Word::Resize)},
+        {always, {"V"}, {"Y"}, wordFor(Word::Fly)},
+        {isFlying, {"Q", "Z"}, {"LB", "LS"}, wordFor(Word::RiseAndSink)},
+        {always, {"Tab"}, {"Start"}, wordFor(Word::FreePointer)},
+        {mayGoBack, {"Esc"}, {"B"}, wordFor(Word::ToPalette)},
+        {holdsTaken, {"Esc"}, {"B"}, wordFor(Word::Delete)},
     };
     kit::addKeyHints(canvas, hints);
 

@@ -2,6 +2,7 @@
 
 #include "content/kit/Icons.h"
 #include "core/QdGlbOptions.h"
+#include "engine/input/Input.h"
 
 namespace taltrove::kit {
 namespace {
@@ -13,7 +14,7 @@ const Surface capSurface{theme::faded(theme::white, 0.14f), 6, theme::faded(them
 class HintCard : public Component {
 public:
     struct Line {
-        Handle<Widget> widget;
+        Handle<Widget> widget, keys, padButtons;
         bool (*applies)();
     };
 
@@ -26,6 +27,8 @@ private:
         for (const Line& line : lines) {
             const bool applies = !QdGlbOptions::isUseMobileJoystick && line.applies();
             line.widget->show(applies);
+            line.keys->show(!Input::isPadInUse());
+            line.padButtons->show(Input::isPadInUse());
             isNeeded |= applies;
         }
         card->show(isNeeded);
@@ -44,12 +47,24 @@ void addMouse(Widget& row, std::string_view key) {
 
 void addKeyCap(Widget& row, const std::string& key) {
     if (key.starts_with('#')) return addMouse(row, key);
+    if (key.starts_with('@')) {
+        Image& picture = image(row, "Symbol", icon(key.substr(1)), {capHeight, capHeight});
+        picture.sprite->symbolScale = 0.7f;
+        picture.surface = capSurface;
+        return;
+    }
     const bool isSquare = key.size() == 1;
     Text& name = label(row, key, Role::Strong, {isSquare ? capHeight : fit, capHeight});
     name.style.size = 15;
     name.style.align = anchor::centre;
     name.padding = {isSquare ? 0.0f : 7.0f, 0};
     name.surface = capSurface;
+}
+
+Widget& addKeyCaps(Widget& line, std::span<const std::string> keys) {
+    Widget& caps = row(line, {.width = keyColumnWidth}, 4);
+    for (const std::string& key : keys) addKeyCap(caps, key);
+    return caps;
 }
 
 }  // namespace
@@ -63,10 +78,8 @@ void addKeyHints(taltrove::Canvas& canvas, std::span<const KeyHint> hints) {
 
     for (const KeyHint& hint : hints) {
         Widget& line = row(card, {.anchor = anchor::left}, 0);
-        Widget& keys = row(line, {.width = keyColumnWidth}, 4);
-        for (const std::string& key : hint.keys) addKeyCap(keys, key);
+        keeper.lines.push_back({line, addKeyCaps(line, hint.keys), addKeyCaps(line, hint.padButtons), hint.applies});
         label(line, hint.meaning, Role::Body, {}).style.size = 16;
-        keeper.lines.push_back({line, hint.applies});
     }
 }
 

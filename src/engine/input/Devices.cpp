@@ -76,6 +76,7 @@ void Devices::forgetLastFrame() {
 }
 
 bool Devices::apply(const event::KeyChange& change) {
+    if (change.isDown) isPadInUse = change.key >= Key::PadSouth;
     Key& meaning = meaningsWhenPressed[change.key];
     if (change.isDown && !(*this)[meaning].isHeld) meaning = meaningOf(change.key);
     KeyState& key = (*this)[meaning];
@@ -123,6 +124,7 @@ bool Devices::apply(const event::Finger& change) {
 
 bool Devices::apply(const event::PadMove& move) {
     padAxes.at(std::size_t(move.axis)) = std::clamp(move.value, -1.0f, 1.0f);
+    isPadInUse |= std::abs(move.value) > stickDeadZone;
     return true;
 }
 

@@ -40,6 +40,7 @@ public:
     bool hasTouchScreen = false;
     bool hasFocus = true;
     bool isPointerCaptured = false;
+    bool isPadInUse = false;      // it was heard from last, not the keyboard or the mouse
     bool isPointedByPad = false;  // the gamepad moved the free pointer last, not the mouse
 
 private:

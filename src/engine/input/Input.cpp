@@ -174,6 +174,10 @@ bool Input::hasTouchScreen() {
     return Devices::current().hasTouchScreen;
 }
 
+bool Input::isPadInUse() {
+    return Devices::current().isPadInUse;
+}
+
 void Input::wantPointer(bool escapeFrees) {
     pointer.isWanted = true;
     pointer.escapeFrees &= escapeFrees;

@@ -44,6 +44,8 @@ public:
     static Vec2 mouseDelta();
     static std::span<const Touch> touches();
     static bool hasTouchScreen();
+    /// The player last used the gamepad, and not a key or a mouse button.
+    static bool isPadInUse();
 
     /// Call in every frame in which the player's controls want the mouse. The pointer is then captured, unless the
     /// window lacks the focus, something calls `needFreePointer`, or the player has freed it with Tab (or Escape,

@@ -54,12 +54,12 @@ void Relief::measure(IVec2 middle, IVec2 half, const std::array<IVec2, 4>& depen
         split.reach = std::max(split.reach, 1.5f * side);
 
     const IVec2 across(half.y, -half.x);
-    for (const IVec2& offset : {half, -half, across, -across}) {
+    const IVec2 farCorner(isFinest ? 1 : 0);  // a turned diagonal reaches that of its cell
+    for (const IVec2& offset : {half, -half, across, -across, farCorner, -farCorner}) {
         if (!isOnMap(middle + offset)) continue;
         split.radius = std::max(split.radius, distance(place, placeOf(middle + offset)));
         split.top = std::max(split.top, placeOf(middle + offset).y);
     }
-    if (isFinest) split.radius *= 2;  // a turned diagonal hands part of its cell to the neighbour
     for (const IVec2& offset : dependants) {
         const IVec2 point = middle + offset;
         if (offset == IVec2(0) || !isOnMap(point)) continue;
@@ -89,9 +89,7 @@ struct Relief::Walk {
 
     bool isBehindHills(IVec2 middle, IVec2 side) const {
         const Vec3 top = Vec3(middle.x, 0, middle.y) * relief.scale + axis::up * relief.splits(middle.y, middle.x).top;
-        const Vec2 cell(relief.scale.x, relief.scale.z);
-        // A turned diagonal reaches into the neighbour's cell.
-        return skyline.hides(relief.corner + top, length(Vec2(side) * cell) / 2 + length(cell));
+        return skyline.hides(relief.corner + top, length(Vec2(side) * Vec2(relief.scale.x, relief.scale.z)) / 2);
     }
 
     void descend(IVec2 apex, IVec2 left, IVec2 right, bool isAllSeen) {
