@@ -248,6 +248,12 @@ TEST_F(Plaza, EveryDigitJumpsToAViewpointFromWhichTheVisitorWalksOn) {
         EXPECT_NEAR(view().up().y, 1, 0.001f);
     }
     EXPECT_EQ(places.size(), 10u);
+
+    for (const Key key : {Key::Digit5, Key::Return, Key::Return}) driver->key(key);
+    EXPECT_NEAR(view().up().y, 1, 0.001f) << "the film ends a visit to a viewpoint";
+    driver->key(Key::Digit5);
+    driver->key(Key::Escape);
+    EXPECT_EQ(Scenes::activeName(), "StartMenu");
 }
 
 TEST_F(Plaza, TheScreenshotKeyWritesALargePictureAndTheGameGoesOn) {

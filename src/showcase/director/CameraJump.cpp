@@ -30,6 +30,11 @@ void CameraJump::onFrame() {
     if (waitingForInput && isAnyHeld({W, A, S, D, Up, Left, Down, Right, P})) releasePlayer();
 }
 
+/// Nobody else would level the player again.
+void CameraJump::onDisable() {
+    if (waitingForInput) releasePlayer();
+}
+
 void CameraJump::readDigits() {
     constexpr int digitKeys = 10;
     for (int place = 1; place <= std::min(int(cameraItems.size()), digitKeys); ++place) {

@@ -32,6 +32,7 @@ public:
 private:
     void onWake() override;
     void onFrame() override;
+    void onDisable() override;
 
     bool hasSlot(int slot) const { return slot >= 0 && slot < std::ssize(cameraItems); }
     void readDigits();

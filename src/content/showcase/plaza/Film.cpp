@@ -123,7 +123,7 @@ SceneObject& addDirector(const Plaza& plaza, ObjectList interface) {
 
     AnimationPlayer& player = director.add<AnimationPlayer>();
     player.enableList = {film};
-    player.disableList2 = {plaza.visitor.walker, plaza.visitor.viewpoints};
+    player.disableList2 = {plaza.visitor.viewpoints, plaza.visitor.walker};  // the first may enable the second
     return director;
 }
 
