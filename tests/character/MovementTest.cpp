@@ -79,6 +79,22 @@ TEST_F(Movement, HugsAHillAndStandsStillOnIt) {
     }
 }
 
+TEST_F(Movement, StandsAcrossASlopeWithBothFeetOnIt) {
+    play();
+    const auto soleHeights = [](const Transform& ground) {
+        const auto above = [&](const char* foot) {
+            return dot(actions().transform().findBelow(foot)->position() - ground.position(), ground.up());
+        };
+        return Vec2{above("LeftFoot"), above("RightFoot")};
+    };
+    const Vec2 onTheFlat = soleHeights(SceneObject::create("Floor", origin).transform());
+    Transform& hill = block({-5, -0.01f, -5}, {5, 0.01f, 5}).transform();
+    hill.setPose(origin + axis::up * 5.f, fromEuler(0, 0, 30));
+    moveTo(axis::up * 5.1f);
+    driver->wait(2);
+    EXPECT_LT(distance(soleHeights(hill), onTheFlat), 0.03f);
+}
+
 TEST_F(Movement, CrossesTheHillsOfARealTerrainWithoutLeavingTheGround) {
     play();
     const Terrain& terrain = *Terrain::active();

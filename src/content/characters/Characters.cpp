@@ -2,6 +2,7 @@
 
 #include "character/CharacterParameters.h"
 #include "character/FirstViewClearance.h"
+#include "character/FootPlanting.h"
 #include "character/Footing.h"
 #include "character/vok_zel_CharecterControllerAttribute.h"
 #include "character/vok_zel_CharecterControllerMobile.h"
@@ -68,6 +69,10 @@ void addBody(SceneObject& root) {
         .friction = 0;
     root.add<RigidBody>().setFreezeRotation(true).mass = 75;
     root.add<Footing>();
+    FootPlanting& planting = root.add<FootPlanting>();
+    planting.hips = root.transform().find(nameOf(Trunk::Hips));
+    for (const Side side : bothSides)
+        planting.footGoals.emplace_back(root.transform().find(nameOf(side, control::foot)));
 
     Animator& animator = root.add<Animator>();
     animator.graph = stateMachine();

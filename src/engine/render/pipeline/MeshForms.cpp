@@ -148,7 +148,8 @@ std::unique_ptr<MeshForm> MeshForms::build(const Detail& detail, bool isBoxMappe
         geometry.vertices.push_back({position, valueOr(mesh.normals, index, axis::up), float(boxAxis),
                                      isBoxMapped ? boxUv : valueOr(mesh.uvs, index, Vec2(0)),
                                      Pixel::from(valueOr(mesh.colors, index, colors::white))});
-        if (!mesh.boneWeights.empty()) form->skin.push_back(valueOr(mesh.boneWeights, index, {}));
+        if (!mesh.boneWeights.empty())
+            form->skin.push_back(valueOr(mesh.boneWeights, valueOr(detail.leaders, index, index), {}));
         return copy = std::uint32_t(geometry.vertices.size() - 1);
     };
     for (const std::vector<std::uint32_t>& indices : detail.subMeshes) {

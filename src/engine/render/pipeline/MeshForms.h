@@ -53,6 +53,8 @@ public:
         float error = 0;
         std::vector<Vec3> positions;
         std::vector<std::vector<std::uint32_t>> subMeshes;
+        /// For each vertex, the one whose bones it follows: those that were drawn together must bend together.
+        std::vector<std::uint32_t> leaders{};
     };
 
 private:

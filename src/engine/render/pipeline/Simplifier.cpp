@@ -63,7 +63,7 @@ std::vector<std::uint32_t> Simplifier::weld(const std::vector<Vec3>& positions, 
         std::uint64_t key = 0;
         for (int i = 0; i < 3; ++i) key = key << 20 | std::uint64_t(roundToInt((position[i] - bounds.min[i]) * scale));
         const auto [entry, isNew] = known.try_emplace(key, std::uint32_t(points.size()));
-        if (isNew) points.push_back({position});
+        if (isNew) points.push_back({position, std::uint32_t(pointOf.size())});
         pointOf.push_back(entry->second);
     }
     return pointOf;
@@ -122,7 +122,7 @@ void Simplifier::apply(const std::vector<Collapse>& collapses) {
     for (const auto& [cost, kept, removed, place] : collapses) {
         if (isTouched[kept] || isTouched[removed]) continue;
         isTouched[kept] = isTouched[removed] = true;
-        points[kept] = {place, points[kept].planes + points[removed].planes};
+        points[kept] = {place, points[kept].firstVertex, points[kept].planes + points[removed].planes};
         successor[removed] = kept;
     }
     for (Triangle& triangle : triangles)
@@ -143,9 +143,11 @@ void Simplifier::coarsen(float tolerance) {
 
 MeshForms::Detail Simplifier::detail(float error) const {
     MeshForms::Detail result{error, std::vector<Vec3>(vertexCount), decltype(result.subMeshes)(subMeshCount)};
+    result.leaders.resize(vertexCount);
     for (const Triangle& triangle : triangles) {
         for (int i = 0; i < 3; ++i) {
             result.positions[triangle.vertices[i]] = points[triangle.points[i]].place;
+            result.leaders[triangle.vertices[i]] = points[triangle.points[i]].firstVertex;
             result.subMeshes[triangle.subMesh].push_back(triangle.vertices[i]);
         }
     }

@@ -31,6 +31,7 @@ private:
     /// All vertices that share a place.
     struct Point {
         Vec3 place;
+        std::uint32_t firstVertex;
         Quadric planes;
     };
     struct Triangle {
