@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "content/Content.h"
+#include "content/GameIcon.h"
 #include "engine/host/Host.h"
 #include "engine/host/Log.h"
 #include "engine/host/Settings.h"
@@ -9,6 +10,8 @@
 
 namespace taltrove {
 namespace {
+
+constexpr int windowIconPixels = 64;
 
 /// All that needs no window, so that a mistyped scene is refused before one flashes up.
 Engine::Setup prepare(const Options& options) {
@@ -20,7 +23,8 @@ Engine::Setup prepare(const Options& options) {
     Settings::open(Host::dataFolder() / "settings.json");
     Host::handOver(options.file);
     Random::shared() = Random{options.seed};
-    return {"Taltrove", options.size, options.isFullscreen, !options.hasWindow};
+    return {"Taltrove", options.size, options.isFullscreen, !options.hasWindow,
+            options.hasWindow ? content::gameIcon(windowIconPixels) : Bitmap{}};
 }
 
 }  // namespace

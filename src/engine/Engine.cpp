@@ -30,6 +30,7 @@ Engine::Engine(Setup given) : setup(std::move(given)) {
 
     const auto kind = setup.isFullscreen ? Window::Kind::Fullscreen : Window::Kind::Windowed;
     window = std::make_unique<Window>(setup.title, setup.size, kind);
+    window->setIcon(setup.icon);
     window->waitForDisplay(false);
     Screen::pixels = window->pixelSize();
     Screen::density = window->dotsPerInch();

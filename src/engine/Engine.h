@@ -25,6 +25,7 @@ public:
         bool isFullscreen = false;
         /// No window and no sound device; a GL context is only made when something is first drawn.
         bool isHeadless = true;
+        Bitmap icon;
     };
     enum class Draw { No, Yes };
 

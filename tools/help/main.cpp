@@ -1,4 +1,6 @@
+#include <cairo.h>
 #include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
 
 #include "help/Manual.h"
 
@@ -22,4 +24,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "taltrove-help: {}\n", error.what());
         return 1;
     }
+    // The font caches hold offsets in place of pointers, so a leak check takes what is left in them for lost.
+    cairo_debug_reset_static_data();
+    FcFini();
 }

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/Game.h"
+#include "content/GameIcon.h"
 #include "content/builtin/Recipes.h"
 #include "drive/ScratchFolder.h"
 #include "engine/host/Files.h"
@@ -12,10 +13,12 @@
 namespace taltrove {
 namespace {
 
+void write(const Path& file, std::string_view contents) {
+    if (!Files::write(file, contents)) throw std::runtime_error(fmt::format("{} could not be written", file.native()));
+}
+
 void store(const Path& folder, const QdFile& file, std::string_view contents) {
-    const Path typeFolder = folder / QdFiles::getDir(file.type);
-    if (!Files::createFolders(typeFolder) || !Files::write(typeFolder / file.FileName, contents))
-        throw std::runtime_error(fmt::format("{} could not be written", (typeFolder / file.FileName).string()));
+    write(folder / QdFiles::getDir(file.type) / file.FileName, contents);
 }
 
 void packLocations(Engine& engine, const Path& folder, QdFilesType type) {
@@ -48,6 +51,14 @@ void packMazeSetups(const Path& folder) {
     }
 }
 
+/// In the layout of an icon theme.
+void packIcons(const Path& theme) {
+    for (const int pixels : {32, 48, 64, 128, 256}) {
+        const auto png = content::gameIcon(pixels).encodePng();
+        write(theme / fmt::format("{0}x{0}/apps/taltrove.png", pixels), std::string{png.begin(), png.end()});
+    }
+}
+
 }  // namespace
 }  // namespace taltrove
 
@@ -63,6 +74,7 @@ int main(int argc, char** argv) {
         for (const QdFilesType type : {QdFilesType::LocationsLVL, QdFilesType::Locations, QdFilesType::Template})
             packLocations(game.engine, argv[1], type);
         packMazeSetups(argv[1]);
+        packIcons(Path{argv[1]} / "icons");
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "taltrove-pack: %s\n", failure.what());
         return 1;

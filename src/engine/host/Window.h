@@ -9,6 +9,8 @@ union SDL_Event;
 
 namespace taltrove {
 
+struct Bitmap;
+
 /// Private to the engine: a window with a current OpenGL ES 3 context, and the devices that send it input.
 class Window {
 public:
@@ -24,6 +26,8 @@ public:
     void present();
     void capturePointer(bool isCaptured);
     void resize(IVec2 size);
+    /// An empty picture leaves the desktop's own.
+    void setIcon(const Bitmap& icon);
 
     IVec2 pixelSize() const;
     float dotsPerInch() const;

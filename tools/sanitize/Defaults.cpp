@@ -1,0 +1,18 @@
+// How the sanitizers behave in every program of the sanitize preset. ASAN_OPTIONS and its like still override this.
+
+extern "C" {
+
+const char* __asan_default_options() {
+    return "handle_abort=1:max_allocation_size_mb=1100:quarantine_size_mb=64:malloc_context_size=12";
+}
+
+const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+/// The graphics driver keeps tables for as long as it is loaded. Unloaded, it would leave them looking lost, and its
+/// frames in any report without names.
+int dlclose(void*) {
+    return 0;
+}
+}
