@@ -12,8 +12,8 @@ void paintBlock(kit::Canvas& canvas, Vec2 centre, float radius) {
     constexpr float joint = 0.008f, bevel = 0.025f;
     float from = 30;
     for (const Color& color : faces) {
-        const kit::Outline face{{0, 0}, kit::polar(radius, from), kit::polar(radius, from + 60),
-                                kit::polar(radius, from + 120)};
+        const kit::Outline face{
+            {0, 0}, kit::polar(radius, from), kit::polar(radius, from + 60), kit::polar(radius, from + 120)};
         canvas.fill(kit::rounded(face, bevel, 4), color, centre + kit::polar(joint, from + 60));
         from += 120;
     }

@@ -90,7 +90,9 @@ bool interruptOnce(const Subject& subject, int variant, Random& random) {
     const std::string content = contentOf(subject.file);
     const bool isNew = content == rehearsal.newContent;
     const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    const auto blame = [&](const char* fault) { fail(fmt::format("save {} of the {} {}", variant, subject.name, fault)); };
+    const auto blame = [&](const char* fault) {
+        fail(fmt::format("save {} of the {} {}", variant, subject.name, fault));
+    };
     if (!isNew && content != rehearsal.oldContent) blame("left neither the old file nor the new one");
     if (!wasKilled && !WIFEXITED(status)) blame("crashed");
     if (!wasKilled && isNew != (WEXITSTATUS(status) == EXIT_SUCCESS)) blame("misreported its outcome");
@@ -128,8 +130,8 @@ void interrupt(const Subject& subject, const Round& round) {
     Random random{round.seed};
     int done = 0, newFiles = 0;
     while (!round.isOverAfter(done)) newFiles += interruptOnce(subject, done++, random);
-    fmt::print("{}: {} interrupted saves left {} old and {} new files, all whole\n", subject.name, done, done - newFiles,
-               newFiles);
+    fmt::print("{}: {} interrupted saves left {} old and {} new files, all whole\n", subject.name, done,
+               done - newFiles, newFiles);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ constexpr Key boundKeys[] = {
 constexpr IVec2 smallestUsable{800, 480};
 constexpr IVec2 windowSizes[] = {smallestUsable, {1280, 720}, {960, 540}, {1920, 1080}, {480, 800}, {300, 40}, {1, 1}};
 
-const std::string words[] = {"Home", "7",    "40",  "-1", "2147483647", "1e39", "..",
-                             "a/b",  "a~b", "{0}", " ",  "Дом ñ 🙂",   "",     std::string(300, 'W')};
+const std::string words[] = {"Home", "7",   "40",  "-1", "2147483647",     "1e39", "..",
+                             "a/b",  "a~b", "{0}", " ",  "Дом ñ 🙂", "",     std::string(300, 'W')};
 
 }  // namespace
 

@@ -189,7 +189,8 @@ void Window::resize(IVec2 size) {
 void Window::setIcon(const Bitmap& icon) {
     if (icon.empty()) return;
     std::vector<Pixel> topDown;
-    for (int y = icon.height - 1; y >= 0; --y) topDown.insert(topDown.end(), &icon.at(0, y), &icon.at(0, y) + icon.width);
+    for (int y = icon.height - 1; y >= 0; --y)
+        topDown.insert(topDown.end(), &icon.at(0, y), &icon.at(0, y) + icon.width);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), icon.width, icon.height, 32,
                                                               icon.width * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window, surface);

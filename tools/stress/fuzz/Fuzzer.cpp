@@ -30,8 +30,8 @@ public:
             if (isAccepted && isTimeToPlay()) play(input);
             if (isNovel) corpus.push_back(std::move(input));
         }
-        fmt::print("{}: {} inputs read, {} of them played; {} kept, which take {} branches\n", evidence.stem().native(), inputs, plays, corpus.size(),
-                   coverage::size - std::ranges::count(seen, 0));
+        fmt::print("{}: {} inputs read, {} of them played; {} kept, which take {} branches\n", evidence.stem().native(),
+                   inputs, plays, corpus.size(), coverage::size - std::ranges::count(seen, 0));
     }
 
 private:

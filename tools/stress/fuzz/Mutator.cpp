@@ -1,6 +1,5 @@
 #include "stress/fuzz/Mutator.h"
 
-
 #include <algorithm>
 #include <limits>
 

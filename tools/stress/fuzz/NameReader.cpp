@@ -15,7 +15,7 @@ public:
     explicit NameReader(Session& session) : Reader(session) { Files::createFolders(inbox); }
 
     std::vector<std::string> samples() override {
-        return {"Terrain01~Home~.kvsavlocat",  "Terrain_m1~Level 2~.kvsavlvl", "Templ01~Дом~.kvsavtempl",
+        return {"Terrain01~Home~.kvsavlocat",   "Terrain_m1~Level 2~.kvsavlvl", "Templ01~Дом~.kvsavtempl",
                 "Labir01~Maze%201~.kvsavlabir", "Terrain02~..~.kvsavgame",      "copy of Terrain04~a.b~ (1).kvsavgame"};
     }
 

@@ -6,9 +6,8 @@ namespace taltrove::stress {
 namespace {
 
 const std::map<std::string, std::unique_ptr<Reader> (*)(Session&)> makers = {
-    {"location", makeLocationReader}, {"header", makeHeaderReader},     {"tail", makeTailReader},
-    {"maze", makeMazeReader},         {"settings", makeSettingsReader}, {"preset", makePresetReader},
-    {"name", makeNameReader},
+    {"location", makeLocationReader}, {"header", makeHeaderReader}, {"tail", makeTailReader}, {"maze", makeMazeReader},
+    {"settings", makeSettingsReader}, {"preset", makePresetReader}, {"name", makeNameReader},
 };
 
 }  // namespace
