@@ -86,7 +86,8 @@ void writeControls(Writer& page) {
     page.control({"Change view", "Cambiar de vista", "Сменить вид"}, everywhere("F5"), everywhere("Select"));
     page.control({"Top view", "Vista superior", "Вид сверху"}, everywhere("PgDn"),
                  {"Pad down", "Cruceta abajo", "Крестовина вниз"});
-    page.control({"Free the pointer", "Liberar el puntero", "Освободить курсор"}, everywhere("Tab"));
+    page.control({"Free the pointer", "Liberar el puntero", "Освободить курсор"}, everywhere("Tab"),
+                 everywhere("Start"));
     page.controls({"Building", "Construir", "В конструкторе"});
     page.control({"Open the palette", "Abrir la paleta", "Открыть каталог"}, everywhere("PgUp"),
                  {"Pad up", "Cruceta arriba", "Крестовина вверх"});
@@ -102,14 +103,17 @@ void writeControls(Writer& page) {
     page.control({"Put away", "Descartar", "Убрать"}, everywhere("Esc|Del"), everywhere("B"));
     page.control({"Fly or walk", "Volar o caminar", "Лететь или идти"}, everywhere("V"), everywhere("Y"));
     page.control({"Rise, sink", "Subir, bajar", "Вверх, вниз"}, everywhere("Q|Z"));
-    page.heading({"Touch", "Pantalla táctil", "Сенсорный экран"});
+    page.heading({"Touch and menus", "Pantalla táctil y menús", "Сенсорный экран и меню"});
     page.say(
         {"Switch on “Use a mobile checker” in the settings. The left stick on the screen moves you, the right one "
-         "turns you, and the buttons beside them do the rest. The menus need a mouse or a finger.",
+         "turns you, and the buttons beside them do the rest. With a gamepad, the left stick moves the pointer in "
+         "menus, A clicks and B goes back.",
          "Activa «Utilice un verificador móvil» en los ajustes. La palanca izquierda de la pantalla te mueve, la "
-         "derecha te hace girar y los botones de al lado hacen lo demás. Los menús requieren un ratón o un dedo.",
+         "derecha te hace girar y los botones de al lado hacen lo demás. Con un mando, la palanca izquierda mueve el "
+         "puntero en los menús, A hace clic y B vuelve atrás.",
          "Включите в настройках «Использовать мобильный контролер». Левый экранный джойстик перемещает, правый "
-         "поворачивает, а кнопки рядом делают всё остальное. В меню нужна мышь или палец."});
+         "поворачивает, а кнопки рядом делают всё остальное. С геймпадом курсор в меню двигает левый стик, A нажимает, "
+         "а B возвращает назад."});
 }
 
 void writePlaying(Writer& page) {
