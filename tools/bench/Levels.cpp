@@ -5,6 +5,7 @@
 #include "bench/FrameLog.h"
 #include "core/QdGlbOptions.h"
 #include "core/QdSceenRetSteck.h"
+#include "drive/Bot.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Scenes.h"
 #include "location/QdFiles.h"
@@ -34,6 +35,23 @@ void turnInLevel(benchmark::State& state, const BuiltInFile& file) {
     }
 }
 
+/// The bot wins it, first shot and first burst included. The time is the median frame's.
+void winLevel(benchmark::State& state, const BuiltInFile& file) {
+    openScene();
+    startGame(file);
+    for (auto _ : state) {
+        FrameLog log;
+        game().framePlayer = [&log] { log.playFrame(); };
+        try {
+            Bot{game()}.win();
+        } catch (const DriveFailure& failure) {
+            state.SkipWithError(failure.what());
+        }
+        game().framePlayer = nullptr;
+        log.report(state);
+    }
+}
+
 }  // namespace
 
 std::vector<BuiltInFile> builtInFiles() {
@@ -49,6 +67,7 @@ std::vector<BuiltInFile> builtInFiles() {
 
 void startGame(const BuiltInFile& file) {
     QdGlbOptions::curGameType = QdGlbOptions::QdGameType::OnePlayer;
+    QdGlbOptions::currencySum = 1000;  // for any ticket
     QdSaveSelectUI::MakeGameSave(file);
     Scenes::load(file->Terrain);
     game().engine.finishLoading();
@@ -56,11 +75,13 @@ void startGame(const BuiltInFile& file) {
 }
 
 void registerLevels() {
-    for (const BuiltInFile& file : builtInFiles()) {
-        benchmark::RegisterBenchmark(("turnInLevel/" + file->name).c_str(), turnInLevel, file)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(1);
+    for (const auto& [name, measure] : {std::pair{"turnInLevel/", &turnInLevel}, {"winLevel/", &winLevel}}) {
+        for (const BuiltInFile& file : builtInFiles()) {
+            benchmark::RegisterBenchmark((name + file->name).c_str(), measure, file)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(1);
+        }
     }
 }
 

@@ -30,6 +30,7 @@ std::optional<Vec2> findControl(std::string_view name) {
 Driver::Driver(Engine& engine, int framesPerSecond) : engine(engine), frameSeconds(1.0 / framesPerSecond) {}
 
 void Driver::frame() {
+    if (framePlayer) return framePlayer();
     if (!Host::isQuitting()) engine.step(frameSeconds, drawsEveryFrame ? Engine::Draw::Yes : Engine::Draw::No);
 }
 

@@ -90,6 +90,8 @@ public:
     Engine& engine;
     /// For watching, and for effects that need the frame before.
     bool drawsEveryFrame = false;
+    /// When set, it plays each frame in the driver's place: for timing them.
+    std::function<void()> framePlayer;
 
 private:
     void send(InputEvent event);

@@ -29,13 +29,21 @@ bool givesWayForFree(const SceneObject& object) {
     return effect && effect->DisruptionType != SetHold && effect->ScopeMult > -1;
 }
 
+/// A bullet flies on through what bursts, and a lamp may move into its way.
+bool endangersLamp(const Ray& shot) {
+    constexpr float margin = 0.05f;
+    return std::ranges::any_of(Scenes::findComponents<QdItemDisruption>(), [&](const QdItemDisruption* effect) {
+        return effect->ScopeMult <= -1 && effect->get<Collider>()->bounds().grown(margin).hitBy(shot);
+    });
+}
+
 bool canHit(const SceneObject& target, Vec3 point) {
     constexpr float pastSurface = 0.005f;
     Vec3 from = lineOfFire().origin;
     const Vec3 way = normalized(point - from);
     if (std::abs(degrees(std::asin(way.y))) > steepestAim) return false;
     while (const auto hit = Physics::castLine(from, point + way * 0.1f, {.ignoring = &player().object()})) {
-        if (hit->object() == &target) return true;
+        if (hit->object() == &target) return !endangersLamp({from, way});
         if (!givesWayForFree(*hit->object())) break;
         from = hit->point + way * pastSurface;
     }

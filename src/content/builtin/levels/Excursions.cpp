@@ -22,9 +22,9 @@ void threeWindows(Blueprint& level) {
     const Plot eaves = room(shop, {11, 3.2f, 6}, greenBrick, {.front = {window(-3.5f), window(0), window(3.5f)}});
     pitchedRoof(eaves, {11, 2.2f, 6}, greenBrick);
     eaves.at(3, 0.5f, 0.5f).block({0.8f, 2.6f, 0.8f}, redBrick);
-    const Plot floor = shop.tiles({10.5f, 5.5f}, chequers);
-    wall(floor.at(0, 2.65f), {10.5f, 3.1f}, whitewash, {}, 0.2f);
-    for (const float x : {-1.75f, 1.75f}) wall(floor.at(x, -0.1f).turned(90), {5.3f, 3.1f}, whitewash);
+    const Plot floor = shop.tiles({10.5f, 5.5f}, terracotta);
+    wall(floor.at(0, 2.65f), {10.5f, 3.1f}, blueBrick, {}, 0.2f);
+    for (const float x : {-1.75f, 1.75f}) wall(floor.at(x, -0.1f).turned(90), {5.3f, 3.1f}, brownBrick);
 
     float x = -3.5f;
     for (const Key ware : {cerealBox, juiceCarton, oilBottle}) {
@@ -157,6 +157,7 @@ void maze8x8(Blueprint& level) {
     level.goal = {.targets = 3, .seconds = 300};
 
     maze.build(2.6f, mossyStone);
+    scatter(gate.at(0, 12), {22, 22}, 36, {fern, burdock, seedling, thistle});
     path(entrance.at(0, -14), entrance, 2);
     for (const float side : {-1, 1}) {
         pillar(entrance.at(side * 1.5f, -0.7f), 3.4f, 0.7f, castleStone).put(lantern).litAfterDark();

@@ -107,7 +107,8 @@ void oneDoor(Blueprint& level) {
         plant(garden, side < 0 ? cherryTree : crimsonMaple, {{side * 4.6f, -3.5f}, {side * -4.6f, 4}});
     }
     const Plot court = gate.at(0, 12.5f).tiles({4, 4}, blueFlowers);
-    pillar(court, 1.3f, 0.5f, limestone).put(goldStar);
+    pillar(court, 1.3f, 0.5f, limestone).put(goldStar, {.scale = 1.2f, .look = red});
+    gardenWall(court.at(0, 1.7f), {3, 2.7f}, whitewash);
 
     level.walkthrough.walk(gate.at(0, -1.3f)).use(gate.up(1.3f));
 }
@@ -149,7 +150,7 @@ void inOneOfThree(Blueprint& level) {
     const Plot left = huts.at(-5, 0), right = huts.at(5, 0);
     booth(left, door(0, bracedDoor), bluePlaster, slates).put(thermos, {.scale = 1.5f});
     booth(huts, door(0, plankDoor), ochrePlaster).put(garbageBag, {.scale = 0.7f});
-    booth(right, door(0, plankDoor, oldPlanks), pinkBrick, slates).put(waterBottle);
+    booth(right, door(0, plankDoor, oldPlanks), pinkBrick, slates).put(beerBottle, {.scale = 1.2f});
 
     deck(huts.at(0, -3).turned(90), {3, 16});
     path(huts.at(0, -13), huts.at(0, -4.5f));
@@ -187,14 +188,14 @@ void oneHiddenTarget(Blueprint& level) {
     path(ruin.at(0, -14), ruin.at(0, 5.4f), 1.8f);
     path(ruin.at(-0.9f, 6), crypt.at(0.6f, -5), 1.2f);
     signpost(ruin.at(0, 7.4f));
-    signpost(crypt.at(1.6f, -4.6f).turned(-90));
+    signpost(crypt.at(-1.6f, -3.8f));
 
     const Plot vault = room(crypt, {6, 2.8f, 7}, mossyStone, {.front = {{0, {1.3f, 1.5f}}}});
     vault.block({6.4f, 0.3f, 7.4f}, castleStone).put(shrub);
     wall(crypt.at(0.9f, -1), {3.7f, 2.8f}, castleStone);
-    crypt.at(-2, -2.6f).put(lantern);
-    
-    pillar(crypt.at(1.6f, 1.6f), 1, 0.5f, limestone).put(vanillaBottle, {.scale = 1.3f});
+    crypt.tiles({5.6f, 6.6f}, flagstones).at(-2.3f, 2.8f).put(lantern);
+
+    pillar(crypt.at(2, 1.6f), 1.3f, 0.5f, limestone).put(vanillaBottle, {.scale = 1.3f});
 
     scatter(ruin.at(0, -3), {24, 4}, 12, {fern, thistle, burdock});
     plant(ruin, oak, {{-11, 9}});

@@ -19,14 +19,14 @@ void oneBall(Blueprint& level) {
     level.start = mill.at(0, -16);
     level.goal = {.targets = 1, .shots = 5, .seconds = 45};
 
-    const Plot eaves = mill.at(0, 2.9f).block({12, 1, 5}, fieldstone).block({12, 6, 5}, whitewash);
+    const Plot eaves = mill.at(0, 2.9f).block({12, 1, 5}, fieldstone).block({12, 6, 5}, blueBrick);
     pitchedRoof(eaves.turned(90), {5, 3, 12}, whitewash);
     eaves.at(0, 0.5f, -2.55f).put(casement);
     constexpr float slope = 4, drop = 1.55f;
     for (int lane = 0; lane < 4; ++lane) {
         const float side = lane % 2 ? -1 : 1;  // that it falls towards
         mill.at(-side * 0.5f, 5.35f - drop * float(lane), 0)
-            .fit(woodenBeam, {10, 0.16f, 0.8f}, {.tilt = {0, 0, -side * slope}});
+            .fit(woodenBeam, {10, 0.16f, 0.45f}, {.tilt = {0, 0, -side * slope}});
     }
     for (const float side : {-1, 1}) {
         timber(mill.at(side * 5.65f, 0), {0.3f, 7, 0.8f});
@@ -34,7 +34,7 @@ void oneBall(Blueprint& level) {
         plant(mill, greenMaple, {{side * 11, 2}});
         plant(mill, roundBush, {{side * 7.2f, -0.5f}, {side * 7.5f, -7}});
     }
-    mill.at(-5, 6.18f, 0).put(targetBall);
+    mill.at(-5, 6.18f, 0).put(targetBall, {.scale = 0.75f});
 
     mill.at(0, -3).block({12, 0.04f, 4}, cobbles);
     fence(mill.at(-12, -9), mill.at(12, -9));
@@ -42,8 +42,6 @@ void oneBall(Blueprint& level) {
     mill.at(-4, 0.04f, -2.4f).put(pallet).put(longCrate);
     mill.at(4.3f, 0.04f, -2).put(blueDrum);
     scatter(mill.at(0, -10), {14, 1.4f}, 9, {thistle, burdock, seedling});
-
-    level.walkthrough.walk(mill.at(0, -12));
 }
 
 /// At dusk, from a jetty: the great vase spills four balls on to its stage.
@@ -63,7 +61,7 @@ void vaseOverTheLake(Blueprint& level) {
         timber(stage.at(side * 2.95f, 0), {0.1f, 0.14f, 4.8f});
         timber(stage.at(side * 2.7f, -2.2f), {0.14f, 2, 0.14f}).put(lantern, {.scale = 1.4f});
     }
-    const Plot foot = pillar(stage, 0.6f, 0.8f, limestone);
+    const Plot foot = pillar(stage, 0.7f, 0.3f, limestone);
     foot.put(vase, {.scale = 3.4f});
     float bearing = 20;
     for (const Name colour : {red, blue, green, yellow})
