@@ -10,7 +10,8 @@ namespace taltrove {
 
 /// Shows a web address or a document in the desktop's program for it, or else tells the player where it is.
 inline void openAddress(const std::string& address) {
-    if (!Host::open(address)) QdMsg::msgBox(noticeAbout(Notice::NoViewer, address));
+    const auto tell = [address] { QdMsg::notify(noticeAbout(Notice::NoViewer, address)); };
+    if (!Host::open(address, tell)) tell();
 }
 
 }  // namespace taltrove

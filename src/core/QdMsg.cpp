@@ -74,6 +74,10 @@ void QdMsg::msgBox(std::string text, TypeDialog kind, Callback callback) {
     CallBackFunk = std::move(callback);
 }
 
+void QdMsg::notify(std::string text) {
+    if (ErrorTxt.empty()) msgBox(std::move(text));
+}
+
 void QdMsg::msgTxt(std::string text) {
     msgBox(std::move(text), TypeDialog::None);
 }

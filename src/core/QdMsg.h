@@ -27,6 +27,8 @@ public:
 
     /// Replaces any message shown, whose callback is then never called.
     static void msgBox(std::string text, TypeDialog kind = TypeDialog::Ok, Callback callback = nullptr);
+    /// For news that may come at any moment: it gives way to a message that still waits for its answer.
+    static void notify(std::string text);
     /// A text without buttons.
     static void msgTxt(std::string text);
     static void reset();

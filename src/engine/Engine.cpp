@@ -84,6 +84,7 @@ void Engine::takeInput() {
         window->pollEvents();
         Screen::pixels = window->pixelSize();
     }
+    Host::watchLaunches();
     Devices& devices = Devices::current();
     devices.beginFrame();
     if (std::exchange(Screen::focused, devices.hasFocus) != devices.hasFocus) Hooks::run(Hook::Focus);

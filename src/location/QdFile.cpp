@@ -7,6 +7,7 @@
 
 #include "core/QdGlbOptions.h"
 #include "core/QdLocale.h"
+#include "core/QdMsg.h"
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
 #include "engine/host/Log.h"
@@ -222,10 +223,10 @@ std::string QdFile::Share() {
     std::error_code ignored;
     const std::string fileName = std::filesystem::absolute(getFullFileName(), ignored);
     const std::string body = QdFiles::getTextForShare(type) + "\n" + QdGlbOptions::UrlAppGooglPlay;
-    const bool isShared =
-        Files::isFile(fileName) && Host::launch({"xdg-email", "--utf8", "--subject", QdFiles::getSubjectForShare(type),
-                                                 "--body", body, "--attach", fileName});
-    return isShared ? "" : noticeAbout(Notice::NoMailProgram, fileName);
+    const std::vector<std::string> mail{"xdg-email", "--utf8", "--subject", QdFiles::getSubjectForShare(type),
+                                        "--body",    body,     "--attach",  fileName};
+    const std::string error = noticeAbout(Notice::NoMailProgram, fileName);
+    return Files::isFile(fileName) && Host::launch(mail, [error] { QdMsg::notify(error); }) ? "" : error;
 }
 
 }  // namespace taltrove

@@ -88,7 +88,8 @@ public:
     virtual bool Equals(const QdFile* other) const;
     virtual int CompareTo(const QdFile* other) const;
 
-    /// Hands the file to the player's mail program. Returns the error text, empty on success.
+    /// Hands the file to the player's mail program. Returns the error text, empty on success; a failure that shows only
+    /// later goes to the message box.
     [[nodiscard]] std::string Share();
 
 private:

@@ -60,7 +60,9 @@ void QdSaveDlg::onStart() {
 }
 
 void QdSaveDlg::onFrame() {
-    if (isSaveDlg && Input::wasPressed(Key::Escape)) onBtnReturn();
+    if (!isSaveDlg) return;
+    if (Input::wasPressed(Key::Escape)) return onBtnReturn();
+    if (Input::wasPressed(Key::Return) || Input::wasPressed(Key::KeypadEnter)) onBtnOk();
 }
 
 void QdSaveDlg::setDlgActive(bool isActive, bool isExit) {

@@ -24,7 +24,8 @@ namespace taltrove {
 
 namespace {
 
-constexpr float longestReach = 2;  // metres from a shoulder to a muzzle
+constexpr float longestReach = 2;       // metres from a shoulder to a muzzle
+constexpr float nearestSighted = 0.5f;  // metres beyond the muzzle; a shot at anything nearer would leave sideways
 
 bool isAimMarkWanted() {
     const QdCurPlaeyr* player = QdGlbOptions::CurPlayer.get();
@@ -80,16 +81,18 @@ void QdItemDevGun::fireOneShot() {
 void QdItemDevGun::launchBullet() {
     if (!Bullet || !BulletStart) return;
     const Vec3 muzzle = BulletStart->position();
-    SceneObject& shot = Bullet->copy(muzzle, transform().rotation() * fromEuler(bulitStartRotate));
+    const Ray line = lineOfFire();
+    const Quat sighting = turnBetween(BulletStart->forward(), line.direction);
+    SceneObject& shot = Bullet->copy(muzzle, sighting * transform().rotation() * fromEuler(bulitStartRotate));
     for (const float lifetime : {BulletLiveTime, DoUseLiveTime})
         if (lifetime > 0) shot.destroy(lifetime);
 
     if (QdItemBullet* bullet = shot.get<QdItemBullet>()) {
         bullet->SetStartPosition(muzzle, PlayerObj ? PlayerObj->get<QdCurPlaeyr>() : nullptr,
                                  QdMenuManager::isZoom ? QdGlbOptions::curZoom : 1);
-        bullet->prevPosition = lineOfFire().origin;
+        bullet->prevPosition = line.origin;
     }
-    if (RigidBody* body = shot.get<RigidBody>()) body->addForce(BulletStart->forward() * StartForce);
+    if (RigidBody* body = shot.get<RigidBody>()) body->addForce(line.direction * StartForce);
 }
 
 void QdItemDevGun::showShot() {
@@ -99,12 +102,34 @@ void QdItemDevGun::showShot() {
 }
 
 Ray QdItemDevGun::lineOfFire() const {
-    const Ray fromMuzzle{BulletStart->position(), BulletStart->forward()};
+    const Ray alongBarrel = lineThroughMuzzle(BulletStart->forward());
+    const std::optional<Vec3> sighted = firstSeenTowards(endOf(alongBarrel));
+    if (!sighted) return alongBarrel;
+    const Vec3 way = *sighted - BulletStart->position();
+    return dot(way, alongBarrel.direction) < nearestSighted ? alongBarrel : lineThroughMuzzle(normalized(way));
+}
+
+Ray QdItemDevGun::lineThroughMuzzle(Vec3 direction) const {
+    const Ray fromMuzzle{BulletStart->position(), direction};
     const Collider* shooter = PlayerObj ? PlayerObj->get<Collider>() : nullptr;
-    const Vec3 level = projectOnPlane(fromMuzzle.direction, axis::up);
+    const Vec3 level = projectOnPlane(direction, axis::up);
     if (!shooter || level == Vec3{0}) return fromMuzzle;
     const float pastShooter = dot(fromMuzzle.origin - shooter->bounds().center(), level) / lengthSquared(level);
-    return {fromMuzzle.at(-std::clamp(pastShooter, 0.0f, longestReach)), fromMuzzle.direction};
+    return {fromMuzzle.at(-std::clamp(pastShooter, 0.0f, longestReach)), direction};
+}
+
+Vec3 QdItemDevGun::endOf(const Ray& line) const {
+    const SceneObject* own = PlayerObj ? PlayerObj.get() : &object();
+    const std::optional<RayHit> hit = Physics::castRay(line, Physics::unlimited, {.ignoring = own});
+    return hit ? hit->point : BulletStart->position() + line.direction * ForceDistans;
+}
+
+std::optional<Vec3> QdItemDevGun::firstSeenTowards(Vec3 point) const {
+    const auto* view = PlayerObj ? PlayerObj->get<vok_zel_CharecterType>() : nullptr;
+    if (!view || !view->isInFirstView() || !QdMenuManager::MainFPCCam) return std::nullopt;
+    const Vec3 eye = QdMenuManager::MainFPCCam->transform().position();
+    const std::optional<RayHit> hit = Physics::castLine(eye, point, {.ignoring = PlayerObj.get()});
+    return hit ? std::optional{hit->point} : std::nullopt;
 }
 
 void QdItemDevGun::ReLoad() {
@@ -134,10 +159,7 @@ std::string QdItemDevGun::GetUseInfo() const {
 }
 
 Vec3 QdItemDevGun::findAimPoint() const {
-    if (!BulletStart) return aimPos;
-    const SceneObject* own = PlayerObj ? PlayerObj.get() : &object();
-    const std::optional<RayHit> hit = Physics::castRay(lineOfFire(), Physics::unlimited, {.ignoring = own});
-    return hit ? hit->point : BulletStart->position() + BulletStart->forward() * ForceDistans;
+    return BulletStart ? endOf(lineOfFire()) : aimPos;
 }
 
 void QdItemDevGun::setAim() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Shapes.h"
 #include "play/QdItemDevA.h"
 
@@ -30,7 +32,8 @@ public:
     void setAim() override;
     /// Where a shot would land now.
     Vec3 findAimPoint() const;
-    /// Runs along the barrel, but starts beside the shooter: a muzzle that pokes through a wall still hits that wall.
+    /// Runs along the barrel. But the eye is off that line, so the aim mark can cover something nearer that the barrel
+    /// just misses; the shot then goes to what the player sees under the mark.
     Ray lineOfFire() const;
 
 private:
@@ -43,6 +46,12 @@ private:
     void showShot();
     void finishReload();
     void watchForErrors();
+
+    /// It starts beside the shooter: a muzzle that pokes through a wall still hits that wall.
+    Ray lineThroughMuzzle(Vec3 direction) const;
+    Vec3 endOf(const Ray& line) const;
+    /// None with a clear view, and outside the first view.
+    std::optional<Vec3> firstSeenTowards(Vec3 point) const;
 
     Handle<Animator> animator;
     int knownSkippedSteps = 0;

@@ -1,5 +1,8 @@
 #include <sys/stat.h>
 
+#include <thread>
+
+#include "engine/host/Host.h"
 #include "engine/host/Settings.h"
 #include "engine/host/Text.h"
 #include "support/EngineTest.h"
@@ -58,6 +61,17 @@ TEST_F(Disk, FailuresAreReportedAndLeaveNothingBehind) {
     ASSERT_EQ(mkfifo((dataFolder / "pipe").c_str(), 0600), 0);
     EXPECT_FALSE(Files::read(dataFolder / "pipe"));
     EXPECT_TRUE(Files::list(dataFolder).empty());
+}
+
+TEST(Launches, AProgramThatFailsAfterAWhileIsStillReported) {
+    bool hasFailed = false;
+    if (!Host::launch({"sh", "-c", "sleep 0.3; exit 1"}, [&] { hasFailed = true; }))
+        return;  // a slow machine saw it at once
+    for (int tries = 0; tries < 1000 && !hasFailed; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Host::watchLaunches();
+    }
+    EXPECT_TRUE(hasFailed);
 }
 
 TEST(Texts, NumbersMustBeWholeAndFinite) {

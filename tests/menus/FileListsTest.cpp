@@ -129,6 +129,11 @@ TEST_F(FileLists, SavesAreListedUnderTheirLocationOnBothScreens) {
     click({"New"});
     EXPECT_EQ(scene(), "Terrain01");
     EXPECT_EQ(QdGlbOptions::curSaveFile->ParentFile->name, "Yard");
+
+    QdSceenRetSteck::LoadScene("QdMenuEditor");
+    driver->settle();
+    click({"Open"});
+    EXPECT_EQ(scene(), "QdMenuSelectGame") << "in play the location menu leads to the saves";
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST_F(LocationDialogs, AnotherLocationOfTheSameNameIsReplacedOnlyWithConsent) {
     click({"No"});
     EXPECT_EQ(Files::read(older), olderText);
 
-    click({"Save", "Yes"});
+    driver->key(Key::Return);
+    click({"Yes"});
     EXPECT_NE(Files::read(older), olderText);
     EXPECT_EQ(scene(), "QdFilesSelect");
 }

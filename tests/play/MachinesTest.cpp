@@ -1,3 +1,4 @@
+#include "play/QdItemDisruption.h"
 #include "play/RangeTest.h"
 
 #include <fmt/format.h>
@@ -44,6 +45,17 @@ TEST_F(Machines, ATurretLaunchesItsSupplyAsTargets) {
     range.set(locationKey::turret, 0, find<TowerController>(turret).ToSaveString());
     play();
     EXPECT_EQ(referee().maxNumTarget, 0) << "restored as spent";
+}
+
+TEST_F(Machines, TheRubberTurretsBallsAreTargetsToo) {
+    launch();
+    range.set(locationKey::turret, range.put("QdTargetTurret_2", {3, 0, 6}), "2~1~5~0~10~10~0~0");
+    play();
+    ASSERT_TRUE(driver->waitUntil([] { return Scenes::findComponents<QdItemDisruption>().size() == 1; }, 2));
+    driver->wait(0.3f);
+    shoot("QdTargetTurretBullet2");
+    EXPECT_EQ(referee().curHitTarget, 1);
+    EXPECT_EQ(referee().maxNumTarget, 1);
 }
 
 TEST_F(Machines, AnEndlessTurretIsOneLastingTargetAndAPauseDelaysIt) {

@@ -1,3 +1,7 @@
+#include "content/objects/Catalogue.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Resources.h"
 #include "location/QdFile.h"
 #include "play/RangeTest.h"
 
@@ -105,6 +109,48 @@ TEST_F(Shooting, APaneShattersLetsTheBulletThroughAndIsNoTarget) {
     driver->click("Save");
     EXPECT_THAT(QdGlbOptions::curSaveFile->Load(),
                 testing::AllOf(testing::HasSubstr("QdiBall"), testing::Not(testing::HasSubstr("QdWallGlass"))));
+}
+
+TEST_F(Shooting, SplintersMadeInAdvanceWaitHiddenAndAgeMeanwhile) {
+    launch();
+    Templates::load(content::Catalogue::pathOf("QdWallGlass"))->get<FW_GlassBreak>()->preCalculate = true;
+    range.put("QdWallGlass", {0, 0.5f, 8});
+    range.put("QdWallGlass", {3, 0.5f, 8});
+    play();
+    const std::vector<FW_GlassBreak*> panes = Scenes::findComponents<FW_GlassBreak>();
+    EXPECT_FALSE(Scenes::find("Glass Splinter"));
+    EXPECT_EQ(std::ssize(panes[0]->breakWindow()), 2 * panes[0]->partsX * panes[0]->partsY);
+    EXPECT_TRUE(Scenes::find("Glass Splinter"));
+
+    driver->wait(panes[1]->destroySplintersTime);
+    panes[1]->breakWindow();
+    EXPECT_FALSE(Scenes::find("Glass Splinter"));
+}
+
+TEST_F(Shooting, TheEyeStaysOnItsSideOfAWallAlsoWhenLookingDown) {
+    launch();
+    range.put("MazeWall100", {0, 1.5f, 2}, Vec3{0}, {4, 3, 1});
+    play();
+    driver->key(Key::W, 1.5f);
+    driver->look({0, 600});
+    driver->wait(0.5f);
+    const Camera& eye = *Camera::main();
+    EXPECT_LT(eye.transform().position().z + eye.nearPlane, Range::at({0, 0, 1.5f}).z);
+}
+
+TEST_F(Shooting, WhatLiesUnderTheAimMarkIsHitThoughTheBarrelIsBesideTheEye) {
+    launch();
+    play();
+    driver->wait(1);
+    const Vec3 eye = Camera::main()->transform().position();
+    const Vec3 underMark =
+        eye + normalized(slots().getSelectObject()->get<QdItemDevGun>()->findAimPoint() - eye) * 4.0f;
+    SceneObject& target =
+        Templates::load(content::Catalogue::pathOf(bottle))->copy(underMark + axis::down * 0.1f, noRotation);
+    if (RigidBody* body = target.get<RigidBody>()) body->setKinematic(true);
+    driver->key(Key::MouseLeft);
+    driver->wait(0.3f);
+    EXPECT_EQ(referee().curHitTarget, 1);
 }
 
 TEST_F(Shooting, APenaltyTargetCostsItsPointsAndCountsAsNoHit) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "engine/host/Log.h"
 #include "engine/host/Text.h"
@@ -17,13 +18,20 @@ namespace taltrove {
 namespace {
 
 using namespace std::chrono_literals;
+using WallClock = std::chrono::steady_clock;
+
+struct Child {
+    pid_t id;
+    WallClock::time_point countsAsStartedAt;
+    std::function<void()> onLateFailure;
+};
 
 struct {
     Path dataFolder, packagedFolder;
     std::optional<std::string> handedOverFile;
     std::optional<bool> interceptedResult;
     std::vector<std::vector<std::string>> interceptedLaunches;
-    std::vector<pid_t> children;
+    std::vector<Child> children;
     std::string ownClipboard;  // while there is no window
     int frameRateLimit = 0;
     bool isQuitting = false;
@@ -55,14 +63,20 @@ std::optional<pid_t> spawnSilently(const std::vector<std::string>& command) {
     return error == 0 ? std::optional{child} : std::nullopt;
 }
 
-/// The desktop's helpers exit at once when they find no program, and may run as long as the one they found.
-bool survivesItsStart(pid_t child) {
-    for (auto waited = 0ms; waited < 600ms; waited += 10ms) {
-        int status = 0;
-        if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+/// Whether it succeeded; none while it runs.
+std::optional<bool> outcomeOf(pid_t child) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == 0) return std::nullopt;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// The desktop's helpers exit soon when they find no program, and may run as long as the one they found.
+bool survivesItsStart(pid_t child, std::function<void()> onLateFailure) {
+    for (auto waited = 0ms; waited < 200ms; waited += 10ms) {
+        if (const std::optional<bool> outcome = outcomeOf(child)) return *outcome;
         std::this_thread::sleep_for(10ms);
     }
-    host.children.push_back(child);
+    host.children.push_back({child, WallClock::now() + 15s, std::move(onLateFailure)});
     return true;
 }
 
@@ -102,21 +116,30 @@ std::string Host::language() {
     return "en";
 }
 
-bool Host::open(const std::string& address) {
-    return !address.empty() && !address.starts_with('-') && launch({"xdg-open", address});
+bool Host::open(const std::string& address, std::function<void()> onLateFailure) {
+    return !address.empty() && !address.starts_with('-') && launch({"xdg-open", address}, std::move(onLateFailure));
 }
 
-bool Host::launch(const std::vector<std::string>& command) {
+bool Host::launch(const std::vector<std::string>& command, std::function<void()> onLateFailure) {
     if (command.empty()) return false;
     if (host.interceptedResult) {
         host.interceptedLaunches.push_back(command);
         return *host.interceptedResult;
     }
-    std::erase_if(host.children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
     const auto child = spawnSilently(command);
-    if (child && survivesItsStart(*child)) return true;
+    if (child && survivesItsStart(*child, std::move(onLateFailure))) return true;
     Log::warning("{} failed", command.front());
     return false;
+}
+
+void Host::watchLaunches() {
+    for (Child& child : std::exchange(host.children, {})) {
+        const std::optional<bool> outcome = outcomeOf(child.id);
+        if (!outcome)
+            host.children.push_back(std::move(child));
+        else if (!*outcome && child.onLateFailure && WallClock::now() < child.countsAsStartedAt)
+            child.onLateFailure();
+    }
 }
 
 void Host::interceptLaunches(bool succeeds) {

@@ -23,10 +23,13 @@ public:
     static std::string language();
 
     /// Shows a web address or a file in the desktop's program for it.
-    static bool open(const std::string& address);
+    static bool open(const std::string& address, std::function<void()> onLateFailure = {});
     /// Starts a program from PATH with these arguments, never through a shell. False if it could not be started or
-    /// failed straight away; one that keeps running counts as a success.
-    static bool launch(const std::vector<std::string>& command);
+    /// failed straight away; one that keeps running counts as a success. Should that one fail within its first seconds
+    /// after all, `watchLaunches` calls `onLateFailure`.
+    static bool launch(const std::vector<std::string>& command, std::function<void()> onLateFailure = {});
+    /// For every frame.
+    static void watchLaunches();
     /// Makes `launch` and `open` only note their commands, and report `succeeds`: for runs without a desktop.
     static void interceptLaunches(bool succeeds);
     static const std::vector<std::vector<std::string>>& interceptedLaunches();
