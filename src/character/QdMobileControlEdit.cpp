@@ -138,12 +138,12 @@ bool QdMobileControlEdit::isInTouchZone(const Touch& touch) const {
 }
 
 Vec3 QdMobileControlEdit::getFromTouchRect() const {
-    const Touch *first = nullptr, *second = nullptr;
-    for (const Touch& touch : Input::touches()) {
-        if (isInTouchZone(touch) && !second) (first ? second : first) = &touch;
-    }
-    if (!first || QdEditorGUI::isGUIButtonPress) return Vec3{0};
-    return second ? Vec3{0, 0, pinchOf(*first, *second)} : Vec3{dragOf(*first), 0};
+    const std::span<const Touch> touches = Input::touches();
+    const auto isInZone = [this](const Touch& touch) { return isInTouchZone(touch); };
+    const auto first = std::ranges::find_if(touches, isInZone);
+    if (first == touches.end() || QdEditorGUI::isGUIButtonPress) return Vec3{0};
+    const auto second = std::find_if(first + 1, touches.end(), isInZone);
+    return second == touches.end() ? Vec3{dragOf(*first), 0} : Vec3{0, 0, pinchOf(*first, *second)};
 }
 
 void QdMobileControlEdit::followFingers() const {

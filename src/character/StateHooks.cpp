@@ -56,17 +56,17 @@ void vok_zel_RifleChek::onEnter(Animator& animator) {
 void vok_zel_RifleChek::onUpdate(Animator&) {
     constexpr float aligned = 0.0001f;
     const SceneObject* held = QdSlots ? QdSlots->getSelectObject() : nullptr;
-    const auto* gun = held ? held->get<QdItemDevGun>() : nullptr;
-    if (!gun || gun->TypeWeapon != QdItemUse::TypeWeapon::Rifle || !gun->BulletStart) return;
+    QdDevA = held ? held->get<QdItemDevGun>() : nullptr;
+    if (!QdDevA || QdDevA->TypeWeapon != QdItemUse::TypeWeapon::Rifle || !QdDevA->BulletStart) return;
     if (!ChType || !ChType->RightHandWeponPoint || !ChType->LeftHandWeponPoint) return;
 
     const Vec3 rightHand = ChType->RightHandWeponPoint->position();
-    const Vec3 toMuzzle = gun->BulletStart->position() - rightHand;
+    const Vec3 toMuzzle = QdDevA->BulletStart->position() - rightHand;
     const Vec3 toLeftHand = ChType->LeftHandWeponPoint->position() - rightHand;
     const Vec3 axis = cross(toMuzzle, toLeftHand);
     if (length(axis) < aligned) return;
     const float angle = degrees(std::atan2(length(axis), dot(toMuzzle, toLeftHand)));
-    gun->transform().orbit(rightHand, normalized(axis), angle);
+    QdDevA->transform().orbit(rightHand, normalized(axis), angle);
 }
 
 }  // namespace taltrove

@@ -5,6 +5,7 @@
 
 namespace taltrove {
 
+class QdItemDevGun;
 class QdPCSlots;
 class vok_zel_CharecterDo;
 class vok_zel_CharecterType;
@@ -55,6 +56,7 @@ public:
 
 private:
     Handle<vok_zel_CharecterType> ChType;
+    Handle<QdItemDevGun> QdDevA;
     Handle<QdPCSlots> QdSlots;
 };
 

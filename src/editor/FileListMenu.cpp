@@ -45,33 +45,26 @@ void FileListMenu::drawRow(int row, const std::shared_ptr<QdFile>& file) {
     Gui::box({0, y, width, height}, "", ErrSkin->box);
     Gui::label({side + 4, y, width - 3.35f * side, height}, file->getListName(), ErrSkin->label);
 
-    const auto button = [&](float x, Pending action, const GuiContent& normal, const GuiContent& pressed) {
-        const GuiContent& content = row == curSaveGList && pending == action ? pressed : normal;
-        if (!Gui::button({x, y, side, height}, content, {}) || pending != Pending::Nothing) return;
+    const auto button = [&](float x, bool& isPending, const GuiContent& normal, const GuiContent& pressed) {
+        const GuiContent& content = isPending && row == curSaveGList ? pressed : normal;
+        if (!Gui::button({x, y, side, height}, content, {}) || curSaveGList >= 0) return;
         QdGlbOptions::isNewTerrain = false;
         QdGlbOptions::curSaveFile = file;
         QdGlbOptions::curSaveName = file->name;
-        pending = action;
+        isPending = true;
         curSaveGList = row;
     };
-    button(0, Pending::Open, GuiCntButtonOpen, GuiCntButtonOpenPres);
+    button(0, isDoLoadScene, GuiCntButtonOpen, GuiCntButtonOpenPres);
     if (file->isNotDel) return;
-    button(width - 2.2f * side, Pending::Share, GuiCntButtonFdb, GuiCntButtonFdbPres);
-    button(width - 1.1f * side, Pending::Delete, GuiCntButtonDel, GuiCntButtonDelPres);
+    button(width - 2.2f * side, isDoFeadBack, GuiCntButtonFdb, GuiCntButtonFdbPres);
+    button(width - 1.1f * side, isDoDelete, GuiCntButtonDel, GuiCntButtonDelPres);
 }
 
 void FileListMenu::onFrame() {
-    switch (pending) {
-        case Pending::Nothing:
-            if (Input::wasPressed(Key::Escape)) onButtomExit();
-            break;
-        case Pending::Open: open(); break;
-        case Pending::Delete: askToDelete(); break;
-        case Pending::Share:
-            if (std::string error = QdGlbOptions::curSaveFile->Share(); !error.empty()) QdMsg::msgBox(std::move(error));
-            finishPending();
-            break;
-    }
+    if (isDoLoadScene) return open();
+    if (isDoFeadBack) return share();
+    if (isDoDelete) return askToDelete();
+    if (Input::wasPressed(Key::Escape)) onButtomExit();
 }
 
 void FileListMenu::open() {
@@ -79,6 +72,11 @@ void FileListMenu::open() {
     if (QdGlbOptions::isEditorGame()) return QdSceenRetSteck::LoadScene(QdGlbOptions::curTerrainName);
     QdGlbOptions::baseLocationFile = QdGlbOptions::curSaveFile;
     QdSceenRetSteck::LoadScene("QdMenuSelectGame");
+}
+
+void FileListMenu::share() {
+    finishPending();
+    if (std::string error = QdGlbOptions::curSaveFile->Share(); !error.empty()) QdMsg::msgBox(std::move(error));
 }
 
 void FileListMenu::askToDelete() {
@@ -101,7 +99,7 @@ void FileListMenu::DelFromListCallBack(QdMsg::TypeButtonAnswer answer) {
 }
 
 void FileListMenu::finishPending() {
-    pending = Pending::Nothing;
+    isDoLoadScene = isDoFeadBack = isDoDelete = false;
     curSaveGList = -1;
 }
 

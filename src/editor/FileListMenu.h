@@ -30,13 +30,12 @@ protected:
     void onStart() override;
 
 private:
-    enum class Pending { Nothing, Open, Share, Delete };
-
     void onFrame() override;
     void onGui() override;
 
     void drawRow(int row, const std::shared_ptr<QdFile>& file);
     void open();
+    void share();
     void askToDelete();
     void finishPending();
 
@@ -45,8 +44,9 @@ private:
     GuiContent GuiCntButtonOpenPres, GuiCntButtonFdbPres, GuiCntButtonDelPres;  ///< While the action is pending.
     Vec2 scrollPosition{0};
     bool isShowList = true;
-    Pending pending = Pending::Nothing;  ///< What was clicked; it is carried out in the next frame.
-    int curSaveGList = -1;               ///< Its row.
+    // What was clicked, to be carried out in the next frame, and in which row
+    bool isDoLoadScene = false, isDoFeadBack = false, isDoDelete = false;
+    int curSaveGList = -1;
 };
 
 }  // namespace taltrove

@@ -18,9 +18,19 @@ void QdMenuEditor::setTerrainTexts() {
 }
 
 void QdMenuEditor::setSelImages() {
-    const int selected = QdTerrainIO::getTerraiIndex(QdGlbOptions::curTerrainName);
-    for (int i = 0; i < int(SelTerrainImages.size()); ++i) SelTerrainImages[i]->show(i == selected);
-    BtnNewGame->show(selected >= 0 && QdGlbOptions::isEditorGame());
+    setSelImages(QdTerrainIO::getTerraiIndex(QdGlbOptions::curTerrainName));
+}
+
+void QdMenuEditor::setSelImages(int iSel) {
+    clearSelImages();
+    if (iSel < 0 || iSel >= std::ssize(SelTerrainImages)) return;
+    SelTerrainImages[iSel]->show(true);
+    BtnNewGame->show(QdGlbOptions::isEditorGame());
+}
+
+void QdMenuEditor::clearSelImages() {
+    for (const Handle<Image>& mark : SelTerrainImages) mark->show(false);
+    BtnNewGame->show(false);
 }
 
 void QdMenuEditor::onButtomTerrain(int numTerrain) {

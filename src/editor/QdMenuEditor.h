@@ -28,6 +28,8 @@ private:
     void setTerrainTexts();
     /// Marks the current terrain, and offers a new location when there is one.
     void setSelImages();
+    void setSelImages(int iSel);
+    void clearSelImages();
 };
 
 }  // namespace taltrove

@@ -8,6 +8,8 @@
 
 namespace taltrove {
 
+class ParticleEmitter;
+
 /// The sky and weather controller, on the object whose mesh is the dome. It keeps a calendar, and from it derives the
 /// phase of the day, the places of sun and moon, the colours of sky and light, temperature, rain and season.
 /// It finds its helpers by name, and leaves out whatever needs one that the scene lacks.
@@ -90,6 +92,9 @@ private:
     void approachColors(phaseOfTheDay now);
     void enterPhase(phaseOfTheDay now);
     void rain(phaseOfTheDay now);
+    void cloudOver();
+    void pour(ParticleEmitter& drops, float rate, const sky::RainColors& target, float blendTime);
+    void clearUp(ParticleEmitter& drops);
     void fadeSplash(Image& image, float target, float rate);
 
     /// The phase whose dice and temperature have been drawn.

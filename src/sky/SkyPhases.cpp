@@ -73,7 +73,8 @@ void QdSkyProject::approachColors(phaseOfTheDay now) {
     }
     if (Light* sun = lightSettings.Sun && lightSettings.dinamicLight ? lightSettings.Sun->get<Light>() : nullptr) {
         if (!stopSunColor) approach(sun->color, lightSettings.lightColors[now], lightSettings.blendTimeColorLight);
-        if (!stopSunIntensity) approach(sun->intensity, lightSettings.intensities[now], lightSettings.blendTimeIntensity);
+        if (!stopSunIntensity)
+            approach(sun->intensity, lightSettings.intensities[now], lightSettings.blendTimeIntensity);
     }
     if (lightSettings.dinamicAmbientLight && !stopAmbient)
         approachAmbient(lightSettings.lightAmbientColors[now], lightSettings.blendTimeAmbientColor);
@@ -95,34 +96,41 @@ void QdSkyProject::rain(phaseOfTheDay now) {
     if (!weather.weatherInGame || !settings.rainInGame || !drops || !currentSeason || settings.randomNumber < 0) return;
     const sky::SeasonRain& season = settings[*currentSeason];
 
-    if (settings.randomNumber > season.rainPercentage) {
-        drops->rate = blend(drops->rate, 0.f, Clock::now());
-        stopPhaseColors(false);
-        if (std::exchange(isSunHiddenByRain, false) && lightSettings.Sun)
-            lightSettings.Sun->setActive(lightSettings.dinamicLight);
-        return;
-    }
+    if (settings.randomNumber > season.rainPercentage) return clearUp(*drops);
 
-    const auto cloudOver = [this] {
-        stopPhaseColors(true);
-        isSunHiddenByRain = true;
-        if (lightSettings.Sun) lightSettings.Sun->setActive(false);
-    };
-    const auto pour = [&](bool isHeavy) {
-        cloudOver();
-        rainheavy = isHeavy;
-        rainlight = !isHeavy;
-        drops->rate = blend(0.f, isHeavy ? heavyRainDrops : lightRainDrops, Clock::now());
-        const sky::RainColors& target = (isHeavy ? season.heavyRain : season.lightRain).colorsRain[now];
-        const float blendTime = isHeavy ? settings.blendTimeheavyRain : settings.blendTimelightRain;
-        approach(topColor, target.topColor, blendTime);
-        approach(bottomColor, target.bottomColor, blendTime);
-        approachAmbient(target.ambientColor, blendTime);
-    };
     const float warmth = temperature.actualtemperature;
     if (currentSeason == seasonsTime::Winter) cloudOver();
-    if (rainlight || (settings.randomType > season.rainTypePercentage && season.lightRain.suits(warmth))) pour(false);
-    if (rainheavy || (settings.randomType < season.rainTypePercentage && season.heavyRain.suits(warmth))) pour(true);
+    if (rainlight || (settings.randomType > season.rainTypePercentage && season.lightRain.suits(warmth))) {
+        rainlight = true;
+        rainheavy = false;
+        pour(*drops, lightRainDrops, season.lightRain.colorsRain[now], settings.blendTimelightRain);
+    }
+    if (rainheavy || (settings.randomType < season.rainTypePercentage && season.heavyRain.suits(warmth))) {
+        rainlight = false;
+        rainheavy = true;
+        pour(*drops, heavyRainDrops, season.heavyRain.colorsRain[now], settings.blendTimeheavyRain);
+    }
+}
+
+void QdSkyProject::cloudOver() {
+    stopPhaseColors(true);
+    isSunHiddenByRain = true;
+    if (lightSettings.Sun) lightSettings.Sun->setActive(false);
+}
+
+void QdSkyProject::pour(ParticleEmitter& drops, float rate, const sky::RainColors& target, float blendTime) {
+    cloudOver();
+    drops.rate = blend(0.f, rate, Clock::now());  // all of it from the game's first second on
+    approach(topColor, target.topColor, blendTime);
+    approach(bottomColor, target.bottomColor, blendTime);
+    approachAmbient(target.ambientColor, blendTime);
+}
+
+void QdSkyProject::clearUp(ParticleEmitter& drops) {
+    drops.rate = blend(drops.rate, 0.f, Clock::now());
+    stopPhaseColors(false);
+    if (std::exchange(isSunHiddenByRain, false) && lightSettings.Sun)
+        lightSettings.Sun->setActive(lightSettings.dinamicLight);
 }
 
 }  // namespace taltrove

@@ -42,6 +42,8 @@ constexpr Translations words[] = {
     {"Change view", "Cambiar de vista", "Сменить вид"},
     {"Climb up, down", "Trepar, bajar", "Лезть вверх, вниз"},
     {"Delete", "Borrar", "Удалить"},
+    {"Your changes are kept when this form closes.", "Los cambios se conservan al cerrar este formulario.",
+     "При закрытии окна изменения сохраняются."},
     {"Teams", "Equipos", "Команды"},
     {"Alliance", "Alianza", "Альянс"},
     {"Colour", "Color", "Цвет"},

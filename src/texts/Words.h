@@ -39,6 +39,7 @@ enum class Word {
     ChangeView,
     Climb,
     Delete,
+    RuleIsKept,
     Teams,
     Alliance,
     Colour,

@@ -73,7 +73,7 @@ void addEditorInterface(QdMenuManager& controller) {
     editor.placeSound = makePlaceSound(controller.object());
     editor.EditorItemsDlg = hidden(makePalette(editor));
     editor.EditorAddItemsDlg = addUsesDialog().CNV_ADDItem->get<Canvas>();
-    editor.EditorRulesDlg = hidden(makeRuleForm());
+    editor.EditorRulesDlg = hidden(makeRuleForm(/*isInEditor=*/true));
     editor.teamDialog = hidden(makeTeamDialog());
 }
 

@@ -9,7 +9,7 @@ namespace taltrove::content {
 /// Registers "QdRuleEditor", "QdMenuEditorLabir", "QdMenuEditor" and "QdMenuEditorTempl".
 void defineEditorScenes();
 
-Canvas& makeRuleForm();
+Canvas& makeRuleForm(bool isInEditor);
 Canvas& makeTeamDialog();
 Canvas& makeMazeForm();
 

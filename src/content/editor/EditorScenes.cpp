@@ -80,7 +80,7 @@ void defineScreen(std::string name, Canvas& (*make)()) {
 }  // namespace
 
 void defineEditorScenes() {
-    defineScreen("QdRuleEditor", makeRuleForm);
+    defineScreen("QdRuleEditor", []() -> Canvas& { return makeRuleForm(/*isInEditor=*/false); });
     defineScreen("QdMenuEditorLabir", makeMazeForm);
     defineScreen("QdMenuEditor", makeLocationMenu);
     defineScreen("QdMenuEditorTempl", makeTemplateMenu);

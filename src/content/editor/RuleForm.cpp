@@ -1,6 +1,7 @@
 #include "content/editor/EditorForms.h"
 #include "content/kit/Widgets.h"
 #include "editor/QdRuleEditorUI.h"
+#include "texts/Words.h"
 
 namespace taltrove::content {
 namespace {
@@ -41,12 +42,14 @@ void addLimit(Widget& parent, Form& form, const LimitLine& line) {
 
 }  // namespace
 
-Canvas& makeRuleForm() {
+Canvas& makeRuleForm(bool isInEditor) {
     SceneObject& host = SceneObject::create("RuleForm");
     Form& form = host.add<Form>();
     const kit::Dialog dialog = kit::dialog(host, 1060);
     form.Text_LabelName = dialog.title;
     for (const LimitLine& line : lines) addLimit(dialog.body, form, line);
+    // There its only button is "Cancel", which promises the opposite.
+    if (isInEditor) kit::label(dialog.body, wordFor(Word::RuleIsKept), kit::Role::Note);
 
     form.Text_BtnCancel = kit::button(dialog.buttons, "", action(form, &Form::onButtomCancle)).label;
     Button& ok = kit::button(dialog.buttons, "", action(form, &Form::onButtomOk), kit::Tone::Primary);

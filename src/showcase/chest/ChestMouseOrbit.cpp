@@ -40,13 +40,16 @@ void ChestMouseOrbit::onLateFrame() {
 }
 
 void ChestMouseOrbit::turn() {
-    const bool isDragging = Input::isHeld(Key::MouseLeft);
+    const bool MouseD = Input::isHeld(Key::MouseLeft);
     if (inertiaVar > 0) inertiaVar -= 1;
-    if (isDragging) inertiaVar = inertia;
-    if (isDragging || Input::wasReleased(Key::MouseLeft)) lastDrag = {Input::axis("Mouse X"), Input::axis("Mouse Y")};
+    if (MouseD) inertiaVar = inertia;
+    if (MouseD || Input::wasReleased(Key::MouseLeft)) {
+        AxisX = Input::axis("Mouse X");
+        AxisY = Input::axis("Mouse Y");
+    }
 
-    x += xSpeed * distance * (firstClick ? inertiaVar * lastDrag.x * dragFactor : idleFactor);
-    y = ClampAngle(y - inertiaVar * lastDrag.y * ySpeed * dragFactor, yMinLimit, yMaxLimit);
+    x += xSpeed * distance * (firstClick ? inertiaVar * AxisX * dragFactor : idleFactor);
+    y = ClampAngle(y - inertiaVar * AxisY * ySpeed * dragFactor, yMinLimit, yMaxLimit);
 }
 
 void ChestMouseOrbit::zoom() {

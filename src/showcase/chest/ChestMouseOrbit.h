@@ -34,7 +34,7 @@ private:
     bool firstClick = false;
     bool camZ = false;  // backing off
     bool open = false;
-    Vec2 lastDrag{0};
+    float AxisX = 0, AxisY = 0;  // the last drag, on which it glides
     float inertiaVar = 0;
     Vec2 mp{0};  // where the button went down
 };
