@@ -110,7 +110,7 @@ vok_zel_CharecterType& addViews(SceneObject& root, const Skeleton& skeleton) {
     view.firstTypeCameraPosition = view.firstTypeCameraRotate = Vec3{0};
     view.isStadiShort = true;
     view.thirdTypeCameraPivot = root.addChild("ThirdViewPivot", {0, 1.6f, 0}).transform();
-    view.thirdTypeCameraPosition = {0.55f, 0.1f, -3.4f};
+    view.thirdTypeCameraPosition = {0.55f, 0.1f, -3.25f};  // from farther back, a large step out would be refused
     view.cinemaTypeCameraPivot = root.addChild("CinemaViewPivot", {0, 1.3f, 0}).transform();
     view.cinemaTypeCameraPosition = {0, 0, 3.2f};
     view.LookPoint = view.thirdTypeCameraPivot->object().addChild("LookPoint").transform();

@@ -5,6 +5,7 @@
 #include "content/kit/KeyHints.h"
 #include "core/QdGlbOptions.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
 #include "play/QdCurPlaeyr.h"
 #include "play/QdItemDevA.h"
 #include "play/QdPCSlots.h"
@@ -14,6 +15,7 @@ namespace taltrove::content {
 namespace {
 
 constexpr int levelsToLearn = 3;
+constexpr float secondsToRead = 40;
 
 /// None while a dialog holds the controls.
 const vok_zel_CharecterDo* player() {
@@ -22,7 +24,8 @@ const vok_zel_CharecterDo* player() {
 }
 
 bool wantsAllKeys() {
-    return player() && (QdGlbOptions::GameLevel < levelsToLearn || !Input::isPointerCaptured());
+    const bool isLearning = QdGlbOptions::GameLevel < levelsToLearn && Scenes::age() < secondsToRead;
+    return player() && (isLearning || !Input::isPointerCaptured());
 }
 
 bool mayReload() {
