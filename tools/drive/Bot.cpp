@@ -87,6 +87,7 @@ void Bot::followWalkthrough(int steps) {
 }
 
 Bot::Record Bot::win() {
+    driver.settle();
     dismissSaveDialog();
     driver.capturePointer();
     followWalkthrough(std::numeric_limits<int>::max());

@@ -93,7 +93,10 @@ void Marksman::shootOnce() {
     getReady();
     const Handle<SceneObject> target = bestTarget();
     if (!target || QdGlbOptions::isGameOver) return;
-    if (follow(target)) pullTrigger(middleOf(*target));
+    constexpr int mostFailedAims = 30;
+    failedAims = follow(target) ? 0 : failedAims + 1;
+    if (failedAims > mostFailedAims) throw DriveFailure{"the aim never settles"};
+    if (failedAims == 0) pullTrigger(middleOf(*target));
 }
 
 void Marksman::burstAllInSight() {

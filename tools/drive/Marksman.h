@@ -31,6 +31,7 @@ private:
     Driver& driver;
     Random unsteadiness;
     int shots = 0;
+    int failedAims = 0;  // in a row
 };
 
 }  // namespace taltrove

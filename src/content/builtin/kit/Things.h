@@ -8,22 +8,20 @@ using Key = const char*;
 // Building
 inline constexpr Key brickBlock = "QdiBlock50x25x50", wedge = "QdiTrianglex50x50x25", floorTile = "QdiTile01",
                      wallTile = "QdiTile02", roofSlope = "QdiRoof01", sandCube = "QdiCubeSand";
-inline constexpr Key greenPanel = "Qd_WallGreenMetal", stonePanel = "Qd_WallOrangeStone",
-                     whitePanel = "Qd_WallWhiteMetal", louvredPanel = "Qd_WallWhiteMetalHorizontal",
-                     woodPanel = "WoodWall", woodDoorPanel = "WoodWallDoor", woodWindowPanel = "WoodWallWindow";
-inline constexpr Key ironColumn = "IronColon", mast = "IronScaffolding", girder = "IronScaffoldingHorizontal",
-                     steelPost = "MetalBorder", steelRail = "MetalBorderHorizontal", railing = "GroundMetalBorder",
-                     duct = "VentilationPipe", ladder = "QdStairs01", woodenBeam = "Timber";
-inline constexpr Key concreteSlab = "GroundConcrete", stripedSlab = "GroundStrip", redSlab = "GroundRed01",
-                     framedSlab = "GroundRed02", crossedSlab = "GroundRed03", hatchedSlab = "GroundRed04",
-                     spottedSlab = "GroundRed05";
+inline constexpr Key greenPanel = "Qd_WallGreenMetal", whitePanel = "Qd_WallWhiteMetal",
+                     louvredPanel = "Qd_WallWhiteMetalHorizontal", woodPanel = "WoodWall";
+inline constexpr Key ironColumn = "IronColon", girder = "IronScaffoldingHorizontal", steelPost = "MetalBorder",
+                     steelRail = "MetalBorderHorizontal", railing = "GroundMetalBorder", ladder = "QdStairs01",
+                     woodenBeam = "Timber";
+inline constexpr Key concreteSlab = "GroundConcrete", stripedSlab = "GroundStrip", crossedSlab = "GroundRed03",
+                     hatchedSlab = "GroundRed04", spottedSlab = "GroundRed05";
 inline constexpr Key plankDoor = "QdiDoorPlank01", bracedDoor = "QdiDoorPlank02", serviceDoor = "MetalDoorSmall",
                      vaultDoor = "MetalDoor", casement = "QdiWindow02", pane = "QdWallGlass",
                      levelPane = "QdWallGlassGor100x100";
 
 // Lamps. A bullet breaks those of the first line, which costs ten points.
 inline constexpr Key lantern = "QdiLamp01_cylindr", globeLamp = "QdiLamp02_sphere",
-                     ceilingDrum = "QdiLamp01Roof_cylindr", ceilingGlobe = "QdiLamp02Roof_sphere";
+                     ceilingGlobe = "QdiLamp02Roof_sphere";
 inline constexpr Key tripodLight = "QdiLight01_Triangel", floorLight = "QdiLight02_ConstructionFloor",
                      cagedBulb = "CableLight", pendant = "CeilingCableLight", stripLight = "WorkLight";
 
@@ -33,20 +31,18 @@ inline constexpr Key table = "QdiStol01", roundTable = "QdiStol02", chair = "Qdi
                      stool = "QdiChair05Br", sofa = "QdiDivan01", mattress = "QdiMatras01", cabinet = "QdiTumba01",
                      drawers = "QdiTumba02", wardrobe = "QdiShkaf01", sideboard = "QdiServant01", sink = "QdiMoyka01",
                      bath = "QdiVanna01", waterCooler = "Aquarius", chest = "QdiChest01", mug = "CoffeeMug",
-                     thermos = "CoffeeThermos", newspaper = "NewsPaper", redCurtain = "YellowCurtainRed",
-                     yellowCurtain = "YellowCurtain", stripCurtain = "YellowCurtainDoor";
+                     thermos = "CoffeeThermos", newspaper = "NewsPaper";
 
 // Stores
 inline constexpr Key redDrum = "QdiBarrel", oilDrum = "BarrelBlack", blueDrum = "BarrelBlue", crate = "WoodenBox",
-                     slattedCrate = "QdiBox01Crate", plywoodBox = "QdiBox02Crate", longCrate = "QdiBox03Crate",
-                     ammoBox = "QdiBox04Military", armyBox = "MilitaryBox", hazardBox = "RadioactiveBox",
-                     carton = "CardboardBox", flightCase = "Storage_case", pallet = "WoodPalette",
-                     boards = "ThinBoards", waterTank = "WaterTank", generator = "PowerGenerator",
-                     redFuelCan = "Gascan_Red", yellowFuelCan = "Gascan_Yellow", rack = "Shelf",
-                     bigRack = "YellowFieldBig", smallRack = "YellowField", tarpaulin = "YellowCurtainGround",
-                     garbageBag = "GarbageBag", beachBall = "QdiBall";
-inline constexpr Key arrowSign = "WoodenPlate", exitSign = "Exit", hazardSign = "RadioActiveSign",
-                     numberSign = "RadioActiveSignNumber", flag = "flag_team";
+                     slattedCrate = "QdiBox01Crate", longCrate = "QdiBox03Crate", ammoBox = "QdiBox04Military",
+                     armyBox = "MilitaryBox", hazardBox = "RadioactiveBox", carton = "CardboardBox",
+                     pallet = "WoodPalette", boards = "ThinBoards", waterTank = "WaterTank",
+                     generator = "PowerGenerator", redFuelCan = "Gascan_Red", rack = "Shelf",
+                     bigRack = "YellowFieldBig", tarpaulin = "YellowCurtainGround", garbageBag = "GarbageBag",
+                     beachBall = "QdiBall";
+inline constexpr Key arrowSign = "WoodenPlate", exitSign = "Exit", numberSign = "RadioActiveSignNumber",
+                     flag = "flag_team";
 
 // Nature
 inline constexpr Key boulder = "QdiRock01i01", crag = "QdiRock01i02";
@@ -65,9 +61,8 @@ inline constexpr Key fern = "QdiGrass01Fern01", treeFern = "QdiFern1", seedling 
 // Targets that burst, and count as hits
 inline constexpr Key wineBottle = "QdBottleWine01", waterBottle = "QdBottleWater02", beerBottle = "QdBottleBeer03",
                      oilBottle = "QdBottleOliveOil04", vanillaBottle = "QdBottleVanillaExtract05",
-                     sodaCan = "QdCanSoda01", energyCan = "QdCanEnergyDrink02", fishTin = "QdCannedFood01",
-                     soupTin = "QdCannedTomatoSoup02", juiceCarton = "QdPackJuice01", cerealBox = "QdPackCereal02",
-                     apple = "Aple1", skittle = "QdKegel01", vase = "QdVase01", cask = "QdWoodBarrel01";
+                     sodaCan = "QdCanSoda01", soupTin = "QdCannedTomatoSoup02", juiceCarton = "QdPackJuice01",
+                     cerealBox = "QdPackCereal02", apple = "Aple1", skittle = "QdKegel01", vase = "QdVase01";
 inline constexpr Key grinningPumpkin = "QdPumpkin_zug_01", wickedPumpkin = "QdPumpkin_zug_02",
                      startledPumpkin = "QdPumpkin_zug_03", laughingPumpkin = "QdPumpkin_zug_04",
                      sadPumpkin = "QdPumpkin_zug_05";
@@ -81,9 +76,8 @@ inline constexpr Key paperTarget = "QdiTarget01", popUpTarget = "QdiPopUpTarget0
                      airCannon = "QdTargetTurret_2", carouselCube = "QdiCaruselCub";
 
 // Guns. What they hold is added to a level's shots.
-inline constexpr Key pistol = "PM", pistolMagazine = "PM_Mag", assaultRifle = "Ak-47", carbine = "M4A1rifle",
-                     battleRifle = "Scar", machineGun = "MachineGun_00", marksmanRifle = "SVD",
-                     boltActionRifle = "L96A1", heavyRifle = "ksvk", remoteControl = "PultRemoteSope";
+inline constexpr Key assaultRifle = "Ak-47", carbine = "M4A1rifle", battleRifle = "Scar", machineGun = "MachineGun_00",
+                     marksmanRifle = "SVD", boltActionRifle = "L96A1", heavyRifle = "ksvk";
 
 }  // namespace taltrove::builtin::thing
 
@@ -98,8 +92,7 @@ inline constexpr Name redBrick = "QdiMatBrick01", orangeBrick = "QdiMatBrick02",
                       breezeBlock = "QdiMatBrick07", blueBrick = "QdiMatBrick08", darkRedBrick = "QdiMatBrick09",
                       pinkBrick = "QdiMatBrick11", greenBrick = "QdiMatBrick12";
 inline constexpr Name whitewash = "QdiMatBrickDuab01", ochrePlaster = "QdiMatBrickDuab04",
-                      peelingPlaster = "QdiMatBrickDuab05", bluePlaster = "QdiMatBrickDuab07",
-                      concrete = "QdiMatBrickDuab08";
+                      bluePlaster = "QdiMatBrickDuab07", concrete = "QdiMatBrickDuab08";
 inline constexpr Name fieldstone = "QdiMatBrickStone01", sandstone = "QdiMatBrickStone02", slate = "QdiMatBrickStone03",
                       warmRubble = "QdiMatBrickStone04", cobbles = "QdiMatBrickStone05", redRock = "QdiMatBrickStone06",
                       limestone = "QdiMatBrickStone07", castleStone = "QdiMatBrickWall01",
@@ -117,7 +110,7 @@ inline constexpr Name clayTiles = "QdiMatRoof01", slates = "QdiMatRoof02";
 inline constexpr Name red = "QdiMatRed01", blue = "QdiMatBlu01", green = "QdiMatGreen01", yellow = "QdiMatYel01";
 inline constexpr Name clearGlass = "Glass1_st", blueGlass = "Glass2_st", greenGlass = "Glass3_st",
                       amberGlass = "Glass5_st", stainedGlass = "Glass13_st";
-inline constexpr Name darkPlanks = "QdiDoor01Mat", lightPlanks = "QdiDoor02Mat", oldPlanks = "QdiDoor03Mat";
+inline constexpr Name oldPlanks = "QdiDoor03Mat";
 inline constexpr Name blackRings = "QdiTarget00Mat", greenRings = "QdiTarget01Mat", boldRings = "QdiTarget02Mat",
                       redRings = "QdiTarget03Mat", silhouette = "QdiTarget04Mat", dartboard = "QdiTarget05Mat",
                       rosette = "QdiTarget06Mat";

@@ -63,7 +63,7 @@ void vaseOverTheLake(Blueprint& level) {
     }
     const Plot foot = pillar(stage, 0.7f, 0.3f, limestone);
     foot.put(vase, {.scale = 3.4f});
-    float bearing = 20;
+    float bearing = 45;
     for (const Name colour : {red, blue, green, yellow})
         foot.up(0.7f)
             .bearing(std::exchange(bearing, bearing + 90), 0.35f)
@@ -78,6 +78,8 @@ void vaseOverTheLake(Blueprint& level) {
     plant(shore, willow, {{-10, 2}, {11, 3}, {-15, 14}});
     for (const float side : {-1, 1}) scatter(shore.at(side * 5, 5), {6, 3}, 9, {reed, dryReed}, 1.4f);
     plant(shore, boulder, {{-3.4f, 3.6f}, {7, 5.5f}}, 0.8f);
+
+    level.walkthrough.shootAllInSight().walk(jetty.at(-0.8f, 3)).shootAllInSight().walk(jetty.at(0.8f, 1.5f));
 }
 
 /// Three walled pens lie north, east and west of a watchtower, and only its top looks into them: climb.
