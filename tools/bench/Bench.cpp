@@ -1,6 +1,7 @@
 #include "bench/Bench.h"
 
 #include "app/Game.h"
+#include "bench/FirstStart.h"
 #include "bench/Levels.h"
 #include "drive/ScratchFolder.h"
 #include "engine/host/Host.h"
@@ -34,21 +35,31 @@ void timeFrames(benchmark::State& state, Engine::Draw draw) {
     for (auto _ : state) frame();
 }
 
-int runAll(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+void drawFrame() {
+    game().engine.step(game().secondsPerFrame(), Engine::Draw::Yes);
+}
 
+int withGame(const std::string& scene, const std::function<void()>& work) {
     const ScratchFolder data;
     Host::interceptLaunches(true);
     Scenes::define(ownScene, [] {});
-    Game running{{.dataFolder = data.path, .scene = ownScene}};
+    Game running{{.dataFolder = data.path, .scene = scene}};
+    running.engine.startGraphics();
+    Graphics::enablePrecompiling();  // as in a window
     Driver driver{running.engine};
     sharedDriver = &driver;
-    running.engine.startGraphics();
-    Graphics::enablePrecompiling();
-    registerLevels();
-    benchmark::RunSpecifiedBenchmarks();
+    work();
     return 0;
+}
+
+int runAll(int argc, char** argv) {
+    if (argc == 2 && argv[1] == firstStartArgument) return playFirstStart();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    return withGame(ownScene, [] {
+        registerLevels();
+        benchmark::RunSpecifiedBenchmarks();
+    });
 }
 
 }  // namespace taltrove::bench

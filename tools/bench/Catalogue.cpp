@@ -8,6 +8,7 @@
 #include "bench/Bench.h"
 #include "content/materials/Materials.h"
 #include "core/QdGlbOptions.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -54,13 +55,17 @@ void firstUseOfAnObject(benchmark::State& state) {
     });
 }
 
+/// Of the sounds that the objects have brought with them.
+void firstUseOfASound(benchmark::State& state) {
+    for (const std::string& key : Catalogue::objectKeys()) Templates::load(Catalogue::pathOf(key));
+    timeSlowest(state, Resources::paths<AudioClip>(), [](const std::string& path) {
+        benchmark::DoNotOptimize(Resources::load<AudioClip>(path)->synthesize());
+    });
+}
+
 void firstUseOfAMaterial(benchmark::State& state) {
     game();
     timeSlowest(state, content::materialNames(), [](const std::string& name) { paint(content::material(name)); });
-}
-
-void drawFrame() {
-    game().engine.step(game().secondsPerFrame(), Engine::Draw::Yes);
 }
 
 void open(const std::string& category) {
@@ -86,6 +91,7 @@ void firstLookAtACategory(benchmark::State& state) {
 
 BENCHMARK(firstLookAtACategory)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(firstUseOfAnObject)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+TALTROVE_TIMED_ONCE(firstUseOfASound);
 BENCHMARK(firstUseOfAMaterial)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace

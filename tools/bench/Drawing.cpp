@@ -3,18 +3,16 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "bench/Bench.h"
+#include "bench/FrameLog.h"
 #include "engine/host/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Scenes.h"
 
 namespace taltrove::bench {
 namespace {
@@ -138,8 +136,8 @@ void timeBare(benchmark::State& state, const Mesh& mesh, const std::vector<Vec3>
     game().engine.startGraphics();
     glBindVertexArray(0);
     const BareDraw bare(mesh, places, camera.projectionMatrix() * camera.viewMatrix());
-    bare.draw();
-    for (auto _ : state) bare.draw();
+    timeMedianFrame(state, [&] { bare.draw(); });
+    for (const char* ofTheEngine : {"triangles", "draws"}) state.counters.erase(ofTheEngine);
 }
 
 void timeThroughEngine(benchmark::State& state, MeshPtr mesh, std::vector<Vec3> places, bool castsShadows) {
@@ -150,9 +148,7 @@ void timeThroughEngine(benchmark::State& state, MeshPtr mesh, std::vector<Vec3> 
         const MaterialPtr material = Material::lit(colors::white, Texture::from(speckles()));
         for (const Vec3& place : places) MeshRenderer::addTo(SceneObject::create("Block", place), mesh, {material});
     });
-    timeFrames(state, Engine::Draw::Yes);
-    state.counters["triangles"] = Graphics::statistics().triangles;
-    state.counters["draws"] = Graphics::statistics().draws;
+    timeMedianFrame(state);
 }
 
 void bareGround(benchmark::State& state) {
@@ -174,29 +170,12 @@ void engineCubesWithShadows(benchmark::State& state) {
     timeThroughEngine(state, Mesh::box(), cubePlaces(), true);
 }
 
-/// An empty location, turning round on the spot.
-void landscape(benchmark::State& state) {
-    Scenes::load("Terrain0" + std::to_string(state.range()));
-    game().engine.finishLoading();
-    game().wait(1);
-    game().engine.screenshot();
-    double triangles = 0;
-    for (auto _ : state) {
-        InputQueue::post(event::MouseMove{{}, {36, 0}});
-        game().engine.step(game().secondsPerFrame(), Engine::Draw::Yes);
-        triangles += Graphics::statistics().triangles + Graphics::statistics().shadowTriangles;
-    }
-    state.counters["triangles"] = {triangles, benchmark::Counter::kAvgIterations};
-    state.counters["draws"] = Graphics::statistics().draws;
-}
-
-TALTROVE_BENCHMARK(bareGround)->MeasureProcessCPUTime();
-TALTROVE_BENCHMARK(engineGround)->MeasureProcessCPUTime();
-TALTROVE_BENCHMARK(engineGroundWithShadows)->MeasureProcessCPUTime();
-TALTROVE_BENCHMARK(bareCubes)->MeasureProcessCPUTime();
-TALTROVE_BENCHMARK(engineCubes)->MeasureProcessCPUTime();
-TALTROVE_BENCHMARK(engineCubesWithShadows)->MeasureProcessCPUTime();
-TALTROVE_BENCHMARK(landscape)->MeasureProcessCPUTime()->DenseRange(1, 4)->Iterations(60);
+TALTROVE_TIMED_ONCE(bareGround);
+TALTROVE_TIMED_ONCE(engineGround);
+TALTROVE_TIMED_ONCE(engineGroundWithShadows);
+TALTROVE_TIMED_ONCE(bareCubes);
+TALTROVE_TIMED_ONCE(engineCubes);
+TALTROVE_TIMED_ONCE(engineCubesWithShadows);
 
 }  // namespace
 }  // namespace taltrove::bench

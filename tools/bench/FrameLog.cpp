@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "bench/Bench.h"
 #include "engine/render/Graphics.h"
 
 namespace taltrove::bench {
@@ -28,8 +27,8 @@ Timing Timing::of(const std::function<void()>& work) {
     return {after.wall - before.wall, after.mainThread - before.mainThread, after.allThreads - before.allThreads};
 }
 
-void FrameLog::playFrame() {
-    frames.push_back(Timing::of([] { game().engine.step(game().secondsPerFrame(), Engine::Draw::Yes); }));
+void FrameLog::playFrame(const std::function<void()>& frame) {
+    frames.push_back(Timing::of(frame));
     triangles += Graphics::statistics().triangles + Graphics::statistics().shadowTriangles;
     draws += Graphics::statistics().draws;
 }
@@ -40,14 +39,27 @@ double FrameLog::median(double Timing::*part) const {
     return sorted[sorted.size() / 2].*part;
 }
 
+double FrameLog::slowest() const {
+    return std::ranges::max(frames, {}, &Timing::wall).wall;
+}
+
 void FrameLog::report(benchmark::State& state) const {
     state.SetIterationTime(median(&Timing::wall) / 1000);
-    state.counters["slowest"] = std::ranges::max(frames, {}, &Timing::wall).wall;
-    state.counters["slowestMain"] = std::ranges::max(frames, {}, &Timing::mainThread).mainThread;
+    state.counters["slowest"] = slowest();
     state.counters["mainCpu"] = median(&Timing::mainThread);
     state.counters["allCpu"] = median(&Timing::allThreads);
     state.counters["triangles"] = std::round(triangles / double(frames.size()));
     state.counters["draws"] = std::round(draws / double(frames.size()));
+}
+
+void timeMedianFrame(benchmark::State& state, const std::function<void()>& frame) {
+    constexpr int warmUpFrames = 5, timedFrames = 60;
+    for (int i = 0; i < warmUpFrames; ++i) frame();
+    for (auto _ : state) {
+        FrameLog log;
+        for (int i = 0; i < timedFrames; ++i) log.playFrame(frame);
+        log.report(state);
+    }
 }
 
 }  // namespace taltrove::bench

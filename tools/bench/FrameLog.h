@@ -1,9 +1,9 @@
 #pragma once
 
-#include <benchmark/benchmark.h>
-
 #include <functional>
 #include <vector>
+
+#include "bench/Bench.h"
 
 namespace taltrove::bench {
 
@@ -19,9 +19,10 @@ struct Timing {
 /// Plays drawn frames and keeps their times, because a mean hides both the hitch and the usual frame.
 class FrameLog {
 public:
-    void playFrame();
+    void playFrame(const std::function<void()>& frame = drawFrame);
     /// Makes the median frame the iteration's time, and adds the slowest and the processor's times as counters.
     void report(benchmark::State& state) const;
+    double slowest() const;
 
 private:
     double median(double Timing::*part) const;
@@ -29,5 +30,8 @@ private:
     std::vector<Timing> frames;
     double triangles = 0, draws = 0;
 };
+
+/// Reports on a second of frames, after a few to warm up.
+void timeMedianFrame(benchmark::State& state, const std::function<void()>& frame = drawFrame);
 
 }  // namespace taltrove::bench

@@ -3,10 +3,9 @@
 
 #include "bench/Bench.h"
 #include "bench/FrameLog.h"
+#include "bench/Memory.h"
 #include "core/QdGlbOptions.h"
-#include "core/QdSceenRetSteck.h"
 #include "drive/Bot.h"
-#include "engine/host/Host.h"
 #include "engine/scene/Scenes.h"
 #include "location/QdFiles.h"
 #include "menus/QdSaveSelectUI.h"
@@ -14,25 +13,24 @@
 namespace taltrove::bench {
 namespace {
 
-constexpr int framesOfTurn = 120;
+constexpr int framesOfTurn = 60;
 constexpr float pixelsOfTurn = 360 * 6;
 
-void turnRound(FrameLog& log) {
-    for (int i = 0; i < framesOfTurn; ++i) {
-        InputQueue::post(event::MouseMove{{}, {pixelsOfTurn / framesOfTurn, 0}});
-        log.playFrame();
-    }
-}
-
-/// From the start pose, once round. The time is the median frame's.
-void turnInLevel(benchmark::State& state, const BuiltInFile& file) {
+/// From the start pose once round, firing half of the way. The time is the median frame's.
+void playLevel(benchmark::State& state, const BuiltInFile& file) {
     openScene();
     state.counters["start"] = Timing::of([&] { startGame(file); }).wall;
     for (auto _ : state) {
         FrameLog log;
-        turnRound(log);
+        for (int i = 0; i < framesOfTurn; ++i) {
+            InputQueue::post(event::MouseMove{{}, {pixelsOfTurn / framesOfTurn, 0}});
+            if (i == framesOfTurn / 2 || i == framesOfTurn - 2)
+                InputQueue::post(event::KeyChange{Key::MouseLeft, i == framesOfTurn / 2});
+            log.playFrame();
+        }
         log.report(state);
     }
+    state.counters["peakMiB"] = peakMemory();
 }
 
 /// The bot wins it, first shot and first burst included. The time is the median frame's.
@@ -51,6 +49,29 @@ void winLevel(benchmark::State& state, const BuiltInFile& file) {
         log.report(state);
     }
 }
+
+/// Between the start menu and five levels, a hundred times, after one round that fills the caches.
+void hundredSceneChanges(benchmark::State& state) {
+    constexpr std::size_t levelsInRound = 5, rounds = 10;
+    const std::vector<BuiltInFile> files = builtInFiles();
+    const auto playRound = [&] {
+        for (std::size_t i = 0; i < levelsInRound; ++i) {
+            startGame(files[i * files.size() / levelsInRound]);
+            Scenes::load("StartMenu");
+            game().settle();
+            drawFrame();
+        }
+    };
+    playRound();
+    const double heap = heapInUse(), peak = peakMemory();
+    for (auto _ : state)
+        for (std::size_t round = 0; round < rounds; ++round) playRound();
+    state.counters["heapMiB"] = heap;
+    state.counters["heapGrowthMiB"] = heapInUse() - heap;
+    state.counters["peakMiB"] = peak;
+    state.counters["peakGrowthMiB"] = peakMemory() - peak;
+}
+TALTROVE_BENCHMARK(hundredSceneChanges)->Iterations(1);
 
 }  // namespace
 
@@ -71,7 +92,7 @@ void startGame(const BuiltInFile& file) {
     QdSaveSelectUI::MakeGameSave(file);
     Scenes::load(file->Terrain);
     game().engine.finishLoading();
-    game().engine.step(game().secondsPerFrame(), Engine::Draw::Yes);
+    drawFrame();
 }
 
 void registerLevels() {
@@ -82,6 +103,12 @@ void registerLevels() {
                 ->UseManualTime()
                 ->Iterations(1);
         }
+
+    for (const BuiltInFile& file : builtInFiles()) {
+        benchmark::RegisterBenchmark(("playLevel/" + file->name).c_str(), playLevel, file)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
     }
 }
 

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
-#include "Bench.h"
+#include "bench/Bench.h"
+#include "bench/FrameLog.h"
 #include "content/terrains/Landscape.h"
 #include "content/terrains/LandscapeData.h"
 #include "core/QdGlbOptions.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "location/QdFile.h"
 #include "location/QdTerrainIO.h"
@@ -11,10 +13,8 @@
 namespace taltrove::bench {
 namespace {
 
-constexpr int objectCount = 10'000;
-
 /// Makes a yard of stacked blocks the file that the editor opens next.
-void chooseLargeLocation() {
+void chooseLargeLocation(int objectCount) {
     std::string text = fmt::format("\nversion=12\nNumQdItems={}\n", objectCount);
     for (int i = 0; i < objectCount; ++i)
         text += fmt::format("QdItem{}=QdiMaterial/QdiBlock50x50x25~0~{}~{}~{}~0~22.5~0~1~1~1~{}~-1\n", i, 25.1 + i % 50,
@@ -32,9 +32,9 @@ void openLocation() {
     game().frame();
 }
 
-void loadTenThousandObjects(benchmark::State& state) {
+void loadObjects(benchmark::State& state) {
     openScene();
-    chooseLargeLocation();
+    chooseLargeLocation(int(state.range()));
     openLocation();
     for (auto _ : state) {
         state.PauseTiming();
@@ -44,17 +44,29 @@ void loadTenThousandObjects(benchmark::State& state) {
     }
     state.counters["objects"] = double(QdTerrainIO::allQdItems.size());
 }
-TALTROVE_BENCHMARK(loadTenThousandObjects);
+TALTROVE_BENCHMARK(loadObjects)->Arg(10'000)->Arg(100'000)->Iterations(3);
 
-void saveTenThousandObjects(benchmark::State& state) {
+void saveObjects(benchmark::State& state) {
     openScene();
-    chooseLargeLocation();
+    chooseLargeLocation(int(state.range()));
     openLocation();
     for (auto _ : state)
         if (!QdTerrainIO::SaveTerrain("Large")) state.SkipWithError("the location was not saved");
     state.counters["objects"] = double(QdTerrainIO::allQdItems.size());
 }
-TALTROVE_BENCHMARK(saveTenThousandObjects);
+TALTROVE_BENCHMARK(saveObjects)->Arg(10'000)->Arg(100'000)->Iterations(3);
+
+/// Real blocks, with shadows, sky and interface, all in view.
+void drawTenThousandBlocks(benchmark::State& state) {
+    openScene();
+    chooseLargeLocation(10'000);
+    openLocation();
+    Camera& overview = SceneObject::create("Overview", {50, 30, 10}, {25, 0, 0}).add<Camera>();
+    overview.settings() = Camera::main()->settings();
+    Camera::main()->setEnabled(false);
+    timeMedianFrame(state);
+}
+TALTROVE_TIMED_ONCE(drawTenThousandBlocks);
 
 void makeFixedTerrain(benchmark::State& state) {
     openScene();

@@ -1,8 +1,7 @@
-#include <malloc.h>
-
 #include <chrono>
 
 #include "bench/Bench.h"
+#include "bench/Memory.h"
 #include "content/objects/Catalogue.h"
 #include "drive/Range.h"
 #include "engine/physics/Physics.h"
@@ -53,10 +52,6 @@ void shootTarget(benchmark::State& state, const char* key) {
     state.counters["quietFrameMs"] = 1000 * quiet / static_cast<double>(state.iterations());
 }
 
-double heapMegabytes() {
-    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
-}
-
 /// Five minutes of automatic fire at a paper target, after one to warm up. Neither counter may grow.
 void automaticFire(benchmark::State& state) {
     Driver& driver = bench::game();
@@ -68,11 +63,11 @@ void automaticFire(benchmark::State& state) {
     driver.down(Key::MouseLeft);
     driver.wait(60);
 
-    const double heap = heapMegabytes();
+    const double heap = bench::heapInUse();
     const int objects = Scenes::objectCount();
     const int rounds = gun.countRounds();
     for (auto _ : state) driver.wait(300);
-    state.counters["heapGrowthMB"] = heapMegabytes() - heap;
+    state.counters["heapGrowthMB"] = bench::heapInUse() - heap;
     state.counters["objectGrowth"] = Scenes::objectCount() - objects;
     state.counters["shots"] = rounds - gun.countRounds();
     driver.up(Key::MouseLeft);

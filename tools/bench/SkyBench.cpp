@@ -1,4 +1,4 @@
-#include "bench/Bench.h"
+#include "bench/FrameLog.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "sky/QdActiveRain.h"
@@ -22,22 +22,22 @@ void LocationWithoutSky(benchmark::State& state) {
     Scenes::find("CameraOfSky")->destroy();
     game().frame();
     Camera::main()->background = Background::Color;
-    timeFrames(state, Engine::Draw::Yes);
+    timeMedianFrame(state);
 }
-TALTROVE_BENCHMARK(LocationWithoutSky);
+TALTROVE_TIMED_ONCE(LocationWithoutSky);
 
 void LocationWithSky(benchmark::State& state) {
     openLocation(false);
-    timeFrames(state, Engine::Draw::Yes);
+    timeMedianFrame(state);
 }
-TALTROVE_BENCHMARK(LocationWithSky);
+TALTROVE_TIMED_ONCE(LocationWithSky);
 
 void LocationWithCloudsAndRain(benchmark::State& state) {
     openLocation(true);
-    timeFrames(state, Engine::Draw::Yes);
+    timeMedianFrame(state);
     QdSkyProject::cloudSettings.cloudsInGame = false;
 }
-TALTROVE_BENCHMARK(LocationWithCloudsAndRain);
+TALTROVE_TIMED_ONCE(LocationWithCloudsAndRain);
 
 }  // namespace
 }  // namespace taltrove::bench

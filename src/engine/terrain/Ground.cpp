@@ -144,13 +144,13 @@ void Ground::draw(DrawList& list, Skyline& skyline) {
         for (const IVec2& point : triangle) indices.push_back(vertexAt(point, geometry));
     }
     const Mat4 toWorld = composeMatrix(corner, noRotation);
-    list.add({.geometry = &geometry, .run = geometry.whole(), .material = &currentMaterial()},
-             {toWorld, {corner, corner}});
+    // Of two terrains the finer is the nearer, and so is drawn first.
+    const Bounds rank = Bounds::around(list.viewer().eye + axis::down * land.cellSize().x, Vec3(0));
+    list.add({.geometry = &geometry, .run = geometry.whole(), .material = &currentMaterial()}, {toWorld, rank});
     for (const auto& [lamps, indices] : indicesByLamps) {
         const SubMesh run{geometry.whole().indexCount, std::uint32_t(indices.size())};
         geometry.indices.insert(geometry.indices.end(), indices.begin(), indices.end());
-        list.add({.geometry = &geometry, .run = run, .material = &currentMaterial(), .lamps = lamps},
-                 {toWorld, {corner, corner}});
+        list.add({.geometry = &geometry, .run = run, .material = &currentMaterial(), .lamps = lamps}, {toWorld, rank});
     }
 }
 

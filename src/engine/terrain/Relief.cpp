@@ -7,6 +7,14 @@ constexpr float toleratedPixels = 2.2f;
 /// Even flat ground is cut up near the viewer, down to this size, so that each piece finds its own lamps.
 constexpr float smallestFlatPiece = 10;
 
+/// Up to which distance an error of that many metres would show. Far hills may stray a little more: nothing near the
+/// player rests on them, and their light and colours come from maps.
+float reachOf(float error) {
+    constexpr float nearby = 40, farLeniency = 1.5f;
+    const float reach = error * Viewer::usualFocalLength / toleratedPixels;
+    return std::min(reach, nearby + (reach - nearby) / farLeniency);
+}
+
 }  // namespace
 
 Relief::Relief(const TerrainData& land, Vec3 corner)
@@ -49,7 +57,7 @@ void Relief::measure(IVec2 middle, IVec2 half, const std::array<IVec2, 4>& depen
     float error = std::abs(place.y - (from.y + to.y) / 2);
     const bool isFinest = std::abs(half.x) + std::abs(half.y) == 1;
     if (isFinest) error = std::max(error, twistAround(middle));
-    Split split{.reach = error * Viewer::usualFocalLength / toleratedPixels, .top = place.y};
+    Split split{.reach = reachOf(error), .top = place.y};
     if (const float side = distance(from, to); side > smallestFlatPiece)
         split.reach = std::max(split.reach, 1.5f * side);
 
@@ -123,8 +131,9 @@ struct Relief::Walk {
 
 std::vector<Relief::Triangle> Relief::trianglesFor(const Viewer& viewer, Skyline& skyline) const {
     Walk walk{*this, viewer, skyline};
-    walk.descend({0, cells}, {cells, cells}, {0, 0}, false);
-    walk.descend({cells, 0}, {0, 0}, {cells, cells}, false);
+    std::array<Triangle, 2> halves{{{{{0, cells}, {cells, cells}, {0, 0}}}, {{{cells, 0}, {0, 0}, {cells, cells}}}}};
+    if (walk.eye.x / scale.x > walk.eye.z / scale.z) std::swap(halves[0], halves[1]);
+    for (const auto& [apex, left, right] : halves) walk.descend(apex, left, right, false);
     return std::move(walk.triangles);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/Cached.h"
+#include "engine/render/HasHiddenMaterials.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/pipeline/Rehearsal.h"
 #include "engine/terrain/TerrainData.h"
 
 namespace taltrove {

@@ -13,7 +13,7 @@ namespace taltrove {
 namespace {
 
 constexpr float foregroundDepth = 0.1f;  // in a perspective, only what all but touches the near plane is less deep
-constexpr int trianglesPerPortion = 8000;
+constexpr int trianglesPerPortion = 4000;
 
 gl::Object instanceBuffer{gl::Object::Kind::Buffer};
 gl::Object noVertices{gl::Object::Kind::VertexArray};
@@ -100,16 +100,26 @@ void Batches::draw(const std::vector<Batch>& batches, Role role) {
 }
 
 void Batches::drawInPortions(const DrawKey& key, std::size_t first, int count) {
-    const int triangles = int(key.run.indexCount / 3);
-    const int portion = isSoftware ? trianglesPerPortion / std::max(triangles, 1) + 1 : count;
-    for (int done = 0; done < count; done += portion) {
-        const int instances = std::min(portion, count - done);
-        key.geometry->draw(key.run, instanceBuffer.id(), first + done, instances);
-        waitingTriangles += instances * triangles;
-        if (!isSoftware || waitingTriangles < trianglesPerPortion) continue;
-        glFlush();
-        waitingTriangles = 0;
+    if (!isSoftware) return key.geometry->draw(key.run, instanceBuffer.id(), first, count);
+    const int instancesPerPortion = trianglesPerPortion / std::max(int(key.run.indexCount / 3), 1) + 1;
+    for (int done = 0; done < count; done += instancesPerPortion) {
+        const int instances = std::min(instancesPerPortion, count - done);
+        for (SubMesh left = key.run; left.indexCount > 0;) {
+            // A lone large geometry is cut up too. The first triangles of the ground hold most of its pixels.
+            const auto room = std::uint32_t(trianglesPerPortion - waitingTriangles);
+            const SubMesh part{left.firstIndex, instances > 1 ? left.indexCount : std::min(left.indexCount, 3 * room)};
+            key.geometry->draw(part, instanceBuffer.id(), first + done, instances);
+            left = {left.firstIndex + part.indexCount, left.indexCount - part.indexCount};
+            countWaiting(instances * int(part.indexCount / 3));
+        }
     }
+}
+
+void Batches::countWaiting(int triangles) {
+    waitingTriangles += triangles;
+    if (waitingTriangles < trianglesPerPortion) return;
+    glFlush();
+    waitingTriangles = 0;
 }
 
 void Batches::setState(const DrawKey& key, Role role) const {

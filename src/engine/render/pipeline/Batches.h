@@ -20,6 +20,7 @@ private:
     void draw(const std::vector<Batch>& batches, Role role);
     /// A software rasteriser sets triangles up on this thread, and its other threads only start on them at a flush.
     void drawInPortions(const DrawKey& key, std::size_t first, int count);
+    void countWaiting(int triangles);
     void setState(const DrawKey& key, Role role) const;
     bool setProgram(const DrawKey& key, Role role) const;
 

@@ -10,6 +10,7 @@ namespace taltrove {
 namespace {
 
 constexpr float leastPixelsAcross = 2;
+constexpr float mostPixelsOfSpeck = 22;
 constexpr float leastPixelsToLayer = 140;
 constexpr float toleratedPixels = 0.7f;  // how far a coarser form's surface may stray
 
@@ -66,6 +67,11 @@ const Material* DrawList::shadowMaterial(const Material& material) {
     return material.isTwoSided ? &twoSided : &oneSided;
 }
 
+bool DrawList::suitsSpecks(const Material& material) {
+    return keepsItsShape(material) && material.texture && material.isLit && material.blend == Blend::Opaque &&
+           !material.isShiny();
+}
+
 gl::Geometry& DrawList::scratchGeometry() {
     if (spareGeometries.empty()) return *scratch.emplace_back(std::make_unique<gl::Geometry>());
     gl::Geometry& geometry = *scratch.emplace_back(std::move(spareGeometries.back()));
@@ -95,6 +101,8 @@ void DrawList::addMesh(const Mesh& fullMesh, std::span<const MaterialPtr> materi
         if (std::exchange(lastForm, &form) != &form) key.geometry = bends ? &posed(form, pose) : &form.geometry;
         key.run =
             bends ? form.runs[subMesh] : runFor(form, subMesh, *key.material, placement.toWorld, eye, pixelsAcross);
+        key.isSpeck = pixelsAcross < mostPixelsOfSpeck && key.lamps == 0 && !eye.isSun && !form.facingRuns.empty() &&
+                      suitsSpecks(*key.material);
         if (bends)
             add(key, {Mat4(1), placement.bounds, placement.tint, placement.properties});
         else

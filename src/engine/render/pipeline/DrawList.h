@@ -33,6 +33,7 @@ struct DrawKey {
     bool isMirrored = false;
     bool showsBothSides = false;
     bool carriesItsPattern = false;
+    bool isSpeck = false;  // a plain block of a few pixels, which may be lit at its corners only
     bool isInForeground = false;
 
     bool operator==(const DrawKey&) const = default;
@@ -55,6 +56,7 @@ public:
 
     /// None if it casts no shadow. All opaque things cast theirs with one material, so that they share draws.
     static const Material* shadowMaterial(const Material& material);
+    static bool suitsSpecks(const Material& material);
 
     DrawList(const Viewer& viewer, const Lighting& lighting) : eye(viewer), light(lighting) {}
     DrawList(const DrawList&) = delete;

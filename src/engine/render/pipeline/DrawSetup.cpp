@@ -45,7 +45,7 @@ std::string definesFor(const DrawKey& key, Role role) {
     if (material.isBlended()) defines += "BLENDED ";
     if (!material.isLit) return defines;
     defines += material.isShiny() ? "LIT SHINY " : "LIT ";
-    if (isCutout && material.translucency > 0) defines += "LEAVES ";
+    if (key.isSpeck || (isCutout && material.translucency > 0)) defines += "SMALL_FACES ";
     if (key.lamps != 0) defines += "LAMPS ";
     if (key.probe) defines += "PROBE ";
     return defines;

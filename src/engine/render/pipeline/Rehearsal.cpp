@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/host/Parallel.h"
+#include "engine/render/HasHiddenMaterials.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -42,37 +43,53 @@ LayerMask layersOfBackdrops() {
     return layers;
 }
 
+/// A driver compiles when something is first drawn, even if it covers no pixel.
+void addUnseen(DrawList& list, const std::vector<DrawKey>& draws) {
+    gl::Geometry& nothing = list.scratchGeometry();
+    nothing.addCard(Vec3(0), Vec3(0), Vec3(0), {});
+    for (DrawKey key : draws) {
+        key.geometry = &nothing;
+        key.run = nothing.whole();
+        list.add(key, {Mat4(1), Bounds::around(Vec3(0), Vec3(1))});
+    }
+}
+
 }  // namespace
 
 Rehearsal::Rehearsal() {
     const LayerMask backdropLayers = layersOfBackdrops();
+    const bool hasAction = Environment::current().expectsAction, mayHaveLamps = hasAction || hasLamps();
     std::unordered_set<const void*> met{nullptr};
     for (Renderer* renderer : Stage::current().renderers()) {
-        auto& cast = (maskOf(renderer->object().layer()) & backdropLayers) != 0 ? backdropMaterials : materials;
-        for (const MaterialPtr& material : renderer->materials)
-            if (met.insert(material.get()).second) cast.push_back(material.get());
+        const bool isBackdrop = (maskOf(renderer->object().layer()) & backdropLayers) != 0;
+        for (const MaterialPtr& material : renderer->materials) {
+            if (!met.insert(material.get()).second) continue;
+            isBackdrop ? backdropDraws.push_back({.material = material.get()}) : cast(*material, mayHaveLamps);
+        }
         if (auto* hiding = dynamic_cast<HasHiddenMaterials*>(renderer))
-            std::ranges::copy(hiding->hiddenMaterials(), std::back_inserter(materials));
+            for (const Material* material : hiding->hiddenMaterials()) cast(*material, mayHaveLamps);
         if (const auto* shown = dynamic_cast<const MeshRenderer*>(renderer);
             shown && met.insert(shown->mesh().get()).second)
             meshes.push_back(&MeshForms::of(*shown->mesh()));
     }
-    const bool hasAction = Environment::current().expectsAction;
     if (hasAction)
-        for (const Material& material : materialsOfAction()) materials.push_back(&material);
-    lampSets = hasAction || hasLamps() ? 2 : 1;
+        for (const Material& material : materialsOfAction()) cast(material, true);
     // A shader of its own often goes with a texture that takes long, which is best made while others compile.
-    std::ranges::stable_partition(materials, [](const Material* material) { return !material->shader; });
+    std::ranges::stable_partition(sceneDraws, [](const DrawKey& key) { return !key.material->shader; });
+}
+
+void Rehearsal::cast(const Material& material, bool mayHaveLamps) {
+    sceneDraws.push_back({.material = &material});
+    if (mayHaveLamps && material.isLit) sceneDraws.push_back({.material = &material, .lamps = 1});
+    if (DrawList::suitsSpecks(material)) sceneDraws.push_back({.material = &material, .isSpeck = true});
 }
 
 void Rehearsal::prepare() const {
-    for (const Material* material : backdropMaterials)
-        Precompiler::request(DrawSample::of({.material = material}, Role::Backdrop));
-    for (const Material* material : materials) {
-        prepareTextures(*material);
-        for (LampSet lamps = 0; lamps < lampSets; ++lamps)
-            Precompiler::request(DrawSample::of({.material = material, .lamps = lamps}, Role::Scene));
-        if (const Material* caster = DrawList::shadowMaterial(*material))
+    for (const DrawKey& key : backdropDraws) Precompiler::request(DrawSample::of(key, Role::Backdrop));
+    for (const DrawKey& key : sceneDraws) {
+        prepareTextures(*key.material);
+        Precompiler::request(DrawSample::of(key, Role::Scene));
+        if (const Material* caster = DrawList::shadowMaterial(*key.material))
             Precompiler::request(DrawSample::of({.material = caster}, Role::Shadow));
     }
     inParallel(int(meshes.size()), [&](int i) { meshes[i]->simplify(); });
@@ -84,22 +101,13 @@ void Rehearsal::perform() const {
     Lighting lighting = Lighting::ofScene(viewer);
     lighting.lamps = {{.range = 1}};
     DrawList scene(viewer, lighting), backdrop(viewer, lighting);
-    addSpecks(scene, materials);
-    addSpecks(backdrop, backdropMaterials);
+    addUnseen(scene, sceneDraws);
+    addUnseen(backdrop, backdropDraws);
 
     const gl::Framebuffer screen;
     const DrawStatistics before = Pass::statistics;
     Pass{.framebuffer = screen, .size = screen.size(), .background = Background::Keep}.draw(scene, &backdrop);
     Pass::statistics = before;
-}
-
-void Rehearsal::addSpecks(DrawList& list, const std::vector<const Material*>& cast) const {
-    gl::Geometry& speck = list.scratchGeometry();
-    speck.addCard(Vec3(0), Vec3(0), Vec3(0), {});
-    for (const Material* material : cast)
-        for (LampSet lamps = 0; lamps < lampSets; ++lamps)
-            list.add({.geometry = &speck, .run = speck.whole(), .material = material, .lamps = lamps},
-                     {Mat4(1), Bounds::around(Vec3(0), Vec3(1))});
 }
 
 }  // namespace taltrove

@@ -2,21 +2,11 @@
 
 #include <vector>
 
-#include "engine/render/Assets.h"
+#include "engine/render/pipeline/DrawList.h"
 
 namespace taltrove {
 
-class DrawList;
 class MeshForms;
-
-/// A renderer that draws with more than its `materials`.
-class HasHiddenMaterials {
-public:
-    virtual std::vector<const Material*> hiddenMaterials() = 0;
-
-protected:
-    ~HasHiddenMaterials() = default;
-};
 
 /// Does at the start of a scene what would otherwise stall a frame of play. It must not outlive the frame.
 class Rehearsal {
@@ -30,12 +20,11 @@ public:
     void perform() const;
 
 private:
-    /// A driver compiles when something is first drawn, even if it covers no pixel.
-    void addSpecks(DrawList& list, const std::vector<const Material*>& cast) const;
+    /// Notes each way in which the material may be drawn.
+    void cast(const Material& material, bool mayHaveLamps);
 
-    std::vector<const Material*> materials, backdropMaterials;
+    std::vector<DrawKey> sceneDraws, backdropDraws;
     std::vector<MeshForms*> meshes;
-    unsigned lampSets = 1;  // without lamps, and perhaps with one
 };
 
 }  // namespace taltrove

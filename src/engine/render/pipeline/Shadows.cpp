@@ -53,6 +53,7 @@ void Shadows::update(Vec3 focus, LayerMask casters) {
         for (const Area& area : square.movers) restore(square, area);
     }
     for (Square& square : squares) drawMovers(square);
+    glFlush();  // the device can draw them while the picture is being gathered
     ready = true;
 }
 

@@ -1,8 +1,8 @@
 // The shader of every material that names none.
 #include "engine/render/shaders/Lighting.glsl"
 
-// Leaves lie many layers deep, and are small: without a graphics card they are lit and fogged at their corners only.
-#if defined(LEAVES) && defined(SOFTWARE)
+// Without a graphics card, leaves and far blocks are lit and fogged at their corners only.
+#if defined(SMALL_FACES) && defined(SOFTWARE)
 #define LIT_AT_CORNERS
 varying vec3 vHaze;
 #endif
@@ -11,8 +11,12 @@ varying vec3 vHaze;
 
 void main() {
     vec3 place = placeOf(aPosition);
+#if defined(SMALL_FACES) && !defined(CUTOUT)
+    emitVertex(place);
+#else
     float height = max(dot(aRowY.xyz, aPosition), 0.0);
     emitVertex(place + windAt(place + uEye.xyz) * (uSway * height));
+#endif
 #if defined(LIT_AT_CORNERS)
     vPlace = place;  // a corner that swayed in and out of a shadow would flicker
     emitLight();
