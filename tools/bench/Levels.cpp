@@ -17,7 +17,7 @@ constexpr int framesOfTurn = 60;
 constexpr float pixelsOfTurn = 360 * 6;
 
 /// From the start pose once round, firing half of the way. The time is the median frame's.
-void playLevel(benchmark::State& state, const BuiltInFile& file) {
+void turnInLevel(benchmark::State& state, const BuiltInFile& file) {
     openScene();
     state.counters["start"] = Timing::of([&] { startGame(file); }).wall;
     for (auto _ : state) {
@@ -103,12 +103,6 @@ void registerLevels() {
                 ->UseManualTime()
                 ->Iterations(1);
         }
-
-    for (const BuiltInFile& file : builtInFiles()) {
-        benchmark::RegisterBenchmark(("playLevel/" + file->name).c_str(), playLevel, file)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(1);
     }
 }
 

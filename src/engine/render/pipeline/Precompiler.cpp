@@ -15,7 +15,7 @@
 namespace taltrove {
 namespace {
 
-constexpr unsigned mostThreads = 7;
+constexpr unsigned mostThreads = 5;  // each needs about 12 MB
 
 /// The bits of the screen's pixels, which are part of what is compiled.
 struct ScreenFormat {
