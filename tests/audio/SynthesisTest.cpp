@@ -33,7 +33,7 @@ TEST(Synthesis, FiltersKeepTheirBandAndDampTheRest) {
 TEST(Synthesis, AStruckBodyRingsAtItsPitchAndEveryTailDiesAway) {
     const Sound bell = Sound::struck({{880, 0.4f}, {2000, 0.1f, 0.5f}});
     EXPECT_GT(strengthAt(bell, 880), 10 * strengthAt(bell, 1300));
-    for (const Sound& sound : {bell, bell.echo(0.2f, 0.4f), bell.reverb(1, 0.3f)}) {
+    for (const Sound& sound : {bell, bell.reverb(1, 0.3f)}) {
         EXPECT_GT(peakAfter(sound, sound.seconds() / 4), 0.01f);
         EXPECT_LT(peakAfter(sound, sound.seconds() - 0.02f), 0.003f);
     }

@@ -83,6 +83,8 @@ TEST(Texts, NumbersMustBeWholeAndFinite) {
 
 TEST(Texts, BrokenUtf8IsReplacedByteByByte) {
     EXPECT_EQ(text::encode(text::decode("añЖ€😀")), "añЖ€😀");
+    EXPECT_EQ(text::previousOffset("a😀ñ", 5), 1u);
+    EXPECT_EQ(text::previousOffset("ñ\x80", 3), 2u) << "a stray byte is a character of its own";
     EXPECT_EQ(text::decode("\xC0\x80z\xE2\x82"), U"\uFFFD\uFFFDz\uFFFD\uFFFD");
     EXPECT_EQ(text::lowercase("AÑЁЖ"), "añёж");
 }

@@ -71,7 +71,7 @@ TEST_F(Particles, RainKeepsItsRateAtAnyFrameRateAndStopsAtRoofs) {
         Driver(engine, rate).wait(2);
         EXPECT_NEAR(rain.particleCount(), 500, 5);
         EXPECT_NEAR(rain.bounds().min.y, 4.9f, 0.05f);
-        rain.stop();
+        rain.rate = 0;
         driver.wait(0.6f);
         EXPECT_EQ(rain.particleCount(), 0);
     }

@@ -116,8 +116,7 @@ void Bot::take(const builtin::Walkthrough::Step& step) {
         case Action::ShootAllInSight: return marksman.burstAllInSight();
         case Action::Crouch: driver.down(Key::LeftCtrl); return driver.wait(0.6f);
         case Action::Stand: driver.up(Key::LeftCtrl); return driver.wait(0.6f);
-        case Action::RaiseSights: return setSights(true);
-        case Action::LowerSights: return setSights(false);
+        case Action::RaiseSights: return raiseSights();
     }
 }
 
@@ -156,8 +155,8 @@ void Bot::climb(Vec3 top) {
     driver.walkTo(top);
 }
 
-void Bot::setSights(bool areRaised) {
-    if (QdMenuManager::isZoom != areRaised) driver.key(Key::MouseRight);
+void Bot::raiseSights() {
+    if (!QdMenuManager::isZoom) driver.key(Key::MouseRight);
     driver.wait(0.6f);
 }
 

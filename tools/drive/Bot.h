@@ -39,7 +39,7 @@ private:
     void use(Vec3 point);
     void jump(Vec3 landing);
     void climb(Vec3 top);
-    void setSights(bool areRaised);
+    void raiseSights();
     void shootToTheEnd();
 
     Driver& driver;

@@ -4,6 +4,7 @@
 #include "character/vok_zel_CharecterControllerAttribute.h"
 #include "content/characters/motion/Gaits.h"
 #include "content/kit/Sound.h"
+#include "content/sounds/Footfall.h"
 #include "engine/audio/AudioSource.h"
 
 namespace taltrove::content::humanoid {
@@ -12,13 +13,6 @@ namespace {
 using kit::Noise;
 using kit::Sound;
 using kit::soundClip;
-
-Sound footfall(float weight, unsigned seed) {
-    const Sound heel = Sound::tone(0.12f, {110 + 12.f * float(seed), 55}).decay(0.1f * weight);
-    const Sound scuff = Sound::noise(0.16f, Noise::Pink, seed).bandPass({1100, 500}, 0.8f).decay(0.16f).normalize();
-    const Sound grit = Sound::crackle(0.14f, {900, 150}, seed).lowPass(4200).decay(0.2f).normalize();
-    return heel.mix(scuff, 0.55f).mix(grit, 0.22f, 0.02f);
-}
 
 Sound rustle(float seconds, unsigned seed) {
     return Sound::noise(seconds, Noise::Pink, seed).bandPass({900, 2200}, 1).fade(seconds / 3, seconds / 2).normalize();

@@ -4,12 +4,12 @@
 #include "character/vok_zel_CharecterType.h"
 #include "content/characters/Avatars.h"
 #include "content/kit/Shapes.h"
+#include "content/kit/Staging.h"
 #include "content/objects/Catalogue.h"
 #include "content/objects/Placeable.h"
 #include "editor/QdBox.h"
 #include "engine/physics/CapsuleMover.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
@@ -72,7 +72,7 @@ void addOutlinedSlope(Vec3 position, int face, bool isOfFullBox) {
 
 void furnish() {
     SceneObject::create("StartUp").add<vok_zel_MakePlayerUI>();
-    SceneObject::create("Sun", Vec3{0}, {45, 205, 0}).add<Light>().kind = LightKind::Sun;
+    kit::addSun(45, 205);
     SceneObject& camera = SceneObject::create("Camera");
     camera.tag = "MainCamera";
     camera.add<Camera>().nearPlane = 0.05f;

@@ -4,7 +4,7 @@
 #include "character/vok_zel_FirstPersonController.h"
 #include "character/vok_zel_FirstPersonControllerFly.h"
 #include "content/editor/EditorContent.h"
-#include "content/kit/Sound.h"
+#include "content/sounds/Footfall.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CapsuleMover.h"
 #include "engine/render/Camera.h"
@@ -22,15 +22,6 @@ using Flyer = vok::zel::vok_zel_FirstPersonControllerFly;
 constexpr int footstepCount = 5;
 constexpr float steepestTilt = 89;
 
-/// A heel on soft ground, then the rustle of the sole.
-Sound footfall(float weight, unsigned seed) {
-    const float pitch = 95 + 9 * float(seed);
-    const Sound heel = Sound::tone(0.12f * weight, {pitch, 50}).decay(0.1f * weight);
-    const Sound rustle = Sound::noise(0.2f, Noise::Pink, seed).bandPass({1900, 700}, 0.8f).normalize();
-    const Sound grit = Sound::crackle(0.14f, {700, 90}, seed).lowPass(4200).normalize();
-    return heel.mix(rustle.fade(0.015f, 0).decay(0.22f), 0.6f).mix(grit.decay(0.2f), 0.25f, 0.02f);
-}
-
 Sound rushOfAir(float seconds, const kit::Glide& centre) {
     return Sound::noise(seconds, Noise::Pink).bandPass(centre, 1.1f).fade(0.4f * seconds, 0.55f * seconds);
 }
@@ -45,9 +36,14 @@ void addWalker(SceneObject& body) {
     walker.m_MouseLook.MaximumX = steepestTilt;
 
     for (unsigned i = 1; i <= footstepCount; ++i)
-        walker.m_FootstepSounds.push_back(kit::soundClip("BuilderStep", 0.25f, [i] { return footfall(1, i); }, 0.3f));
+        walker.m_FootstepSounds.push_back(kit::soundClip(
+            "BuilderStep", 0.25f, [i] { return footfall(1, i); }, 0.3f));
     walker.m_JumpSound = kit::soundClip(
-        "BuilderJump", 0.3f, [] { return footfall(0.7f, 2).mix(rushOfAir(0.26f, {500, 1500}), 2, 0.03f); }, 0.35f);
+        "BuilderJump", 0.3f,
+        [] {
+            return footfall(0.7f, 2).mix(rushOfAir(0.26f, {500, 1500}), 2, 0.03f);
+        },
+        0.35f);
     walker.m_LandSound = kit::soundClip(
         "BuilderLanding", 0.35f, [] { return footfall(2, 0).mix(footfall(1, 3), 0.6f, 0.05f); }, 0.5f);
 }
@@ -57,7 +53,12 @@ void addFlyer(SceneObject& body) {
     flyer.setEnabled(false);
     flyer.m_StickToGroundForce = 0;
     flyer.m_MouseLook = body.get<Walker>()->m_MouseLook;
-    flyer.m_FootstepSounds = {kit::soundClip("BuilderFlight", 1.4f, [] { return rushOfAir(1.4f, {300, 620, 340}); }, 0.12f)};
+    flyer.m_FootstepSounds = {kit::soundClip(
+        "BuilderFlight", 1.4f,
+        [] {
+            return rushOfAir(1.4f, {300, 620, 340});
+        },
+        0.12f)};
 }
 
 }  // namespace

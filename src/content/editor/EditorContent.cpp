@@ -33,7 +33,7 @@ AudioSource& makePlaceSound(SceneObject& host) {
     using kit::Sound;
     AudioSource& source = host.addChild("PlaceSound").add<AudioSource>();
     source.isPositional = false;
-    source.volume = 0.45f;
+    source.volume = 0.7f;
     source.clip = kit::soundClip("Place", 0.2f, [] {
         const Sound knock = Sound::struck({{210, 0.12f}, {470, 0.07f, 0.6f}, {1130, 0.04f, 0.3f}});
         return knock.mix(Sound::noise(0.08f).lowPass({3000, 400}).decay(0.06f), 0.7f);

@@ -1,8 +1,8 @@
 #include "content/kit/Canvas.h"
 
 #include "engine/host/Parallel.h"
+#include "engine/host/Text.h"
 #include "engine/ui/text/Font.h"
-#include "engine/ui/text/Utf8.h"
 
 namespace taltrove::kit {
 namespace {
@@ -133,7 +133,7 @@ Canvas& Canvas::text(std::string_view words, Vec2 centre, float height, Color co
     const float size = height * scale / capitalsPerEm;
     Vec2 pen = centre * scale - Vec2(font.width(words) * size, height * scale) / 2.f;
     for (std::size_t offset = 0; offset < words.size();) {
-        const Font::Glyph glyph = font.glyph(utf8::read(words, offset));
+        const Font::Glyph glyph = font.glyph(text::readCharacter(words, offset));
         stamp(font.rasterise(glyph.index, size, glm::fract(pen.x)), IVec2(std::floor(pen.x), std::round(pen.y)), color);
         pen.x += glyph.advance * size;
     }

@@ -219,12 +219,6 @@ Sound Sound::resonate(const std::vector<Resonance>& resonances) const {
     return body.normalize();
 }
 
-Sound Sound::echo(float delay, float feedback) const {
-    feedback = std::clamp(feedback, inaudible, 0.95f);
-    const float repeats = std::log(inaudible) / std::log(feedback);
-    return recirculate(lasting(seconds() + repeats * delay), delay, feedback);
-}
-
 Sound Sound::reverb(float tailSeconds, float level) const {
     constexpr float wallDelays[] = {0.0293f, 0.0347f, 0.0389f, 0.0431f, 0.0479f, 0.0541f};
     constexpr float scatterDelays[] = {0.0113f, 0.0053f, 0.0017f};
@@ -243,10 +237,6 @@ Sound Sound::mix(const Sound& other, float level, float start) const {
     sum.resize(std::max(sum.size(), offset + other.data.size()));
     for (size_t i = 0; i < other.data.size(); ++i) sum[offset + i] += other.data[i] * level;
     return Sound(std::move(sum));
-}
-
-Sound Sound::then(const Sound& next, float pause) const {
-    return mix(next, 1, seconds() + pause);
 }
 
 Sound Sound::lasting(float seconds) const {

@@ -82,14 +82,11 @@ public:
     Sound bandPass(const Glide& centre, float sharpness = 2) const;
     /// A body with these resonances, set ringing by this sound. Peaks at 1.
     Sound resonate(const std::vector<Resonance>& resonances) const;
-    /// Distinct repeats, each `feedback` times as loud as the one before. Lengthens the sound.
-    Sound echo(float delay, float feedback) const;
     /// The diffuse tail of a room, `seconds` long. Lengthens the sound.
     Sound reverb(float seconds, float level) const;
 
     /// Adds `other`, scaled by `level`, from `start` seconds on.
     Sound mix(const Sound& other, float level = 1, float start = 0) const;
-    Sound then(const Sound& next, float pause = 0) const;
     /// Cut, or padded with silence.
     Sound lasting(float seconds) const;
     /// Blends the last `overlap` seconds into the start, so that the sound, that much shorter, repeats without a seam.

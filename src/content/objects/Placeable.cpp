@@ -25,10 +25,6 @@ void addColliders(SceneObject& root, const MeshPtr& seen, const Bounds& bounds, 
 
 }  // namespace
 
-MeshRenderer& show(SceneObject& object, const kit::Model& model) {
-    return MeshRenderer::addTo(object, model.mesh(), model.materials());
-}
-
 QdItem& makePlaceable(SceneObject& root, const kit::Model& model, const Placing& placing) {
     const Bounds bounds = model.bounds();
     MeshRenderer& renderer = show(root, model);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/kit/Model.h"
+#include "content/kit/Staging.h"
 #include "engine/scene/SceneObject.h"
 #include "location/QdItem.h"
 
@@ -25,9 +25,6 @@ struct Placing {
     int firstMaterial = 0;
     float mass = 0;  ///< Kilograms; above 0 it falls, rolls and tumbles.
 };
-
-/// Draws a model at an object's place.
-MeshRenderer& show(SceneObject& object, const kit::Model& model);
 
 /// Makes a template an item that looks like `model`: renderer, collider, body and `QdItem`.
 /// The origin is either at the model's bottom or at its centre. Its front faces -z, towards the builder.

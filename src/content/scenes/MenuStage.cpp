@@ -2,6 +2,7 @@
 
 #include "content/kit/Shapes.h"
 #include "content/kit/Sound.h"
+#include "content/kit/Staging.h"
 #include "core/FrameRate.h"
 #include "core/QdLocale.h"
 #include "core/QdMsg.h"
@@ -44,11 +45,7 @@ void addBackdrop() {
     air.fog = {.isOn = true, .mode = FogMode::Linear, .color = haze, .start = 9, .end = 21};
     air.shadowDistance = 0;
 
-    SceneObject::create("Key light", {}, {38, 32, 0}).add<Light>([](Light& light) {
-        light.kind = LightKind::Sun;
-        light.color = Color::hex(0xfff0dc);
-        light.castsShadows = false;
-    });
+    kit::addSun(38, 32, Color::hex(0xfff0dc)).castsShadows = false;
     const MeshPtr skyline = Resources::loadOrMake<Mesh>("Menu/Skyline", [] { return blockSkyline().mesh(); });
     MeshRenderer::addTo(SceneObject::create("Skyline"), skyline, {kit::materialOf(kit::Finish::Matte)});
 }

@@ -1,6 +1,7 @@
 #include "content/scenes/StartBackdrop.h"
 
 #include "content/kit/Shapes.h"
+#include "content/kit/Staging.h"
 #include "content/materials/Materials.h"
 #include "content/objects/Catalogue.h"
 #include "content/objects/Placeable.h"
@@ -156,10 +157,7 @@ void addEveningLight() {
     air.fog = {.isOn = true, .color = Color::hex(0xc3d2e6), .density = 0.003f};
     air.zenith = Color::hex(0x2f6fd0);
     air.shadowDistance = 40;
-    Light& sun = SceneObject::create("Sun", {}, {24, -28, 0}).add<Light>();
-    sun.kind = LightKind::Sun;
-    sun.color = Color::hex(0xffdfae);
-    sun.intensity = 1.15f;
+    kit::addSun(24, -28, Color::hex(0xffdfae)).intensity = 1.15f;
 }
 
 /// The menu shows without waiting for models, textures and shaders. The place is built after the program's first

@@ -152,9 +152,7 @@ void furnishChest() {
     Environment& air = Environment::current();
     air.fog = {.isOn = true, .mode = FogMode::Linear, .color = gloom, .start = 3, .end = 12};
     air.ambient.setFrom(Color::hex(0x707c9c));
-    Light& sun = SceneObject::create("Sun", Vec3{0}, {58, 35, 0}).add<Light>();
-    sun.kind = LightKind::Sun;
-    sun.color = Color::hex(0xffeccc);
+    kit::addSun(58, 35, Color::hex(0xffeccc));
     showing(SceneObject::create("Vault"), vault());
 
     SceneObject& eye = addShowcaseCamera(Vec3{0}, {22, -35, 0}, 45);

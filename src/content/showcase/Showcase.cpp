@@ -40,9 +40,4 @@ SceneObject& addShowcaseCamera(Vec3 position, Vec3 euler, float fieldOfView) {
     return eye;
 }
 
-SceneObject& showing(SceneObject& object, const kit::Model& model) {
-    MeshRenderer::addTo(object, model.mesh(), model.materials());
-    return object;
-}
-
 }  // namespace taltrove::content

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/kit/Model.h"
+#include "content/kit/Staging.h"
 
 namespace taltrove {
 class SceneObject;
@@ -21,7 +21,5 @@ void furnishChest();
 /// A card in the top left corner, whose text is returned. Escape leads from the scene to the start menu.
 Text& addShowcaseCaption(std::string text = {});
 SceneObject& addShowcaseCamera(Vec3 position, Vec3 euler, float fieldOfView);
-/// Makes the object show the model.
-SceneObject& showing(SceneObject& object, const kit::Model& model);
 
 }  // namespace taltrove::content

@@ -10,7 +10,6 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Light.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Resources.h"
 #include "showcase/towers/Monster.h"
@@ -187,9 +186,7 @@ void furnishTowers() {
     Host::setFrameRateLimit(60);  // its speeds count frames
     addShowcaseCaption("Tower defence: homing bolts guard the far road, a cannon the near one");
     addTerrain("Terrain01");
-    Light& sun = SceneObject::create("Sun", Vec3{0}, {48, 40, 0}).add<Light>();
-    sun.kind = LightKind::Sun;
-    sun.color = Color::hex(0xfff0d6);
+    kit::addSun(48, 40, Color::hex(0xfff0d6));
 
     const Vec3 centre = findLandscape("Terrain01")->sites.front().at();
     SceneObject& field = SceneObject::create("Field", centre);

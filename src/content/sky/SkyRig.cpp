@@ -58,7 +58,7 @@ private:
 class RainSound : public Component {
     void onFrame() override {
         AudioSource& sound = *get<AudioSource>();
-        sound.volume = moveTowards(sound.volume, 0.5f * std::sqrt(SkyRig::rainfall()), 0.3f * Clock::delta());
+        sound.volume = moveTowards(sound.volume, 0.3f * std::sqrt(SkyRig::rainfall()), 0.3f * Clock::delta());
         if (sound.volume > 0 && !sound.isPlaying()) sound.play();
         if (sound.volume == 0 && sound.isPlaying()) sound.stop();
     }

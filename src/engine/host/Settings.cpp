@@ -19,13 +19,13 @@ Path storeFile;
 bool hasChanged = false;
 
 const Json* find(std::string_view key) {
-    const auto found = values.find(text::encode(text::decode(key)));
+    const auto found = values.find(text::repaired(key));
     return found == values.end() ? nullptr : &*found;
 }
 
 /// JSON holds only valid UTF-8, and keys are made from file names, which need not be.
 void store(std::string_view key, Json value) {
-    Json& slot = values[text::encode(text::decode(key))];
+    Json& slot = values[text::repaired(key)];
     if (slot == value) return;
     slot = std::move(value);
     hasChanged = true;
@@ -88,11 +88,11 @@ void Settings::setFloat(std::string_view key, float value) {
 }
 
 void Settings::setString(std::string_view key, std::string_view value) {
-    store(key, text::encode(text::decode(value)));
+    store(key, text::repaired(value));
 }
 
 void Settings::remove(std::string_view key) {
-    hasChanged |= values.erase(text::encode(text::decode(key))) > 0;
+    hasChanged |= values.erase(text::repaired(key)) > 0;
 }
 
 bool Settings::save() {

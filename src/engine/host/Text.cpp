@@ -7,8 +7,6 @@
 namespace taltrove::text {
 namespace {
 
-constexpr char32_t replacementCharacter = 0xFFFD;
-
 template <class Number>
 std::optional<Number> parse(std::string_view text) {
     text = trimmed(text);
@@ -79,6 +77,26 @@ std::optional<float> toFloat(std::string_view text) {
     return float(*value);
 }
 
+char32_t readCharacter(std::string_view utf8, std::size_t& offset) {
+    std::string_view rest = utf8.substr(offset);
+    const char32_t character = takeCharacter(rest);
+    offset = utf8.size() - rest.size();
+    return character;
+}
+
+std::size_t nextOffset(std::string_view utf8, std::size_t offset) {
+    if (offset >= utf8.size()) return utf8.size();
+    readCharacter(utf8, offset);
+    return offset;
+}
+
+std::size_t previousOffset(std::string_view utf8, std::size_t offset) {
+    constexpr std::size_t longestCharacter = 4;
+    for (std::size_t bytes = std::min(offset, longestCharacter); bytes > 0; --bytes)
+        if (nextOffset(utf8, offset - bytes) == offset) return offset - bytes;
+    return 0;
+}
+
 std::u32string decode(std::string_view utf8) {
     std::u32string characters;
     characters.reserve(utf8.size());
@@ -96,6 +114,10 @@ std::string encode(std::u32string_view characters) {
         for (int i = following - 1; i >= 0; --i) utf8 += char(0x80 | (code >> 6 * i & 0x3F));
     }
     return utf8;
+}
+
+std::string repaired(std::string_view utf8) {
+    return encode(decode(utf8));
 }
 
 std::string lowercase(std::string_view utf8) {

@@ -40,13 +40,6 @@ std::span<const Binding> bindings() {
         {"ChgCaracter", {F5, PadSelect}},
         {.name = "Cancel", .positive = {Delete}, .inEditor = PadEast},
 
-        {"Bloom", {F1}},
-        {"DepthOfField", {F2}},
-        {"MotionBlur", {F3}},
-        {"Vignette", {F4}},
-        {"LensDistortion", {F5}},
-        {"Exposure", {F6}},
-
         // The showcase
         {"AutoTimeOfDay", {T}},
         {"TimeReverse", {Comma}},

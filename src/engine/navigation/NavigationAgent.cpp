@@ -45,7 +45,7 @@ void NavigationAgent::onFrame() {
     placed->takeSettings(*this);
     if (hasPath() && remainingDistance() <= std::max(stoppingDistance, arrivalDistance)) placed->halt();
 
-    transform().setPosition(placed->position() + axis::up * hoverHeight);
+    transform().setPosition(placed->position());
     const Vec3 heading = projectOnPlane(velocity(), axis::up);
     if (turnSpeed > 0 && length(heading) > leastSpeedToTurn) {
         transform().setRotation(turnTowards(transform().rotation(), facing(heading), turnSpeed * Clock::delta()));

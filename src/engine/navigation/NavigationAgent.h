@@ -22,8 +22,6 @@ public:
     float turnSpeed = 240;
     float radius = 0.4f;
     float height = 1.5f;
-    /// How far above the ground the object's origin is carried.
-    float hoverHeight = 0;
     float stoppingDistance = 0;
     /// How carefully it looks for a way around others.
     Avoidance avoidance = Avoidance::High;

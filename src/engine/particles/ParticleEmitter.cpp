@@ -41,10 +41,6 @@ void ParticleEmitter::play() {
     }
 }
 
-void ParticleEmitter::stop() {
-    for (ParticleEmitter* emitter : object().getAllBelow<ParticleEmitter>()) emitter->playing = false;
-}
-
 void ParticleEmitter::emit(int count) {
     for (int i = 0; i < count && isRunning(); ++i) addParticle(Clock::preciseNow());
 }

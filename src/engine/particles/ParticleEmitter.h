@@ -23,7 +23,7 @@ public:
     int burst = 0;
     /// Particles a second while it plays.
     float rate = 0;
-    /// Seconds that it plays for; 0 plays until stopped.
+    /// Seconds that it plays for; 0 plays for as long as it is enabled.
     float duration = 0;
     int maxParticles = 5000;
 
@@ -56,8 +56,6 @@ public:
 
     /// Starts this emitter and all below it anew; particles under way go on.
     void play();
-    /// Lets this emitter and all below it send no more.
-    void stop();
     bool isPlaying() const { return playing; }
     /// Sends some particles now, playing or not.
     void emit(int count);

@@ -43,7 +43,7 @@ const TexturePtr& plainBlades() {
 }
 
 bool isCovered(Vec3 root, Vec2 size, const std::vector<Bounds>& obstacles) {
-    const Bounds tuft = Bounds::around(root + axis::up * (size.y / 2), Vec3(size.x * 0.4f, size.y, size.x * 0.4f));
+    const Bounds tuft = Bounds::around(root + axis::up * (size.y / 2), {size.x, size.y, size.x});
     return std::ranges::any_of(obstacles, [&](const Bounds& obstacle) { return obstacle.overlaps(tuft); });
 }
 
@@ -146,7 +146,7 @@ void Meadow::sow(Patch& patch, IVec2 index) const {
             const Vec3 root = corner + Vec3(place.x, land.heightAt(place.x, place.y) - 0.02f, place.y);
             const Vec3 normal = land.normalAt(place.x, place.y);
             if (land.weightsAt(place.x, place.y)[kind.layer] < luck || normal.y < leastUpright) continue;
-            if (isCovered(root, kind.size, obstacles)) continue;
+            if (isCovered(root, kind.size * size, obstacles)) continue;
 
             const Color color =
                 blend(kind.healthyColor, kind.dryColor, driestShare * smoothProgress(0.35f, 0.9f, drynessAt(place)));

@@ -1,12 +1,12 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/host/Host.h"
+#include "engine/host/Text.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Hooks.h"
 #include "engine/ui/draw/Painter.h"
 #include "engine/ui/text/LineEditor.h"
-#include "engine/ui/text/Utf8.h"
 
 namespace taltrove {
 namespace {
@@ -172,7 +172,7 @@ size_t InputField::offsetAt(Vec2 point) const {
     float ems = (point.x - contentArea().x + scroll) / style.size;
     for (size_t offset = 0; offset < text_.size();) {
         const size_t start = offset;
-        const float advance = Font::of(style.face).glyph(utf8::read(text_, offset)).advance;
+        const float advance = Font::of(style.face).glyph(text::readCharacter(text_, offset)).advance;
         if (ems < advance / 2) return start;
         ems -= advance;
     }

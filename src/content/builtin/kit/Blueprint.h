@@ -32,7 +32,7 @@ struct Goal {
 /// One way to win, which the campaign's test follows. After its last step the player stays and shoots.
 class Walkthrough {
 public:
-    enum class Action { Walk, Jump, Climb, Use, Shoot, ShootAllInSight, Crouch, Stand, RaiseSights, LowerSights };
+    enum class Action { Walk, Jump, Climb, Use, Shoot, ShootAllInSight, Crouch, Stand, RaiseSights };
     struct Step {
         Action action;
         Vec3 point{0};
@@ -54,7 +54,6 @@ public:
     Walkthrough& crouch() { return then(Action::Crouch); }
     Walkthrough& stand() { return then(Action::Stand); }
     Walkthrough& raiseSights() { return then(Action::RaiseSights); }
-    Walkthrough& lowerSights() { return then(Action::LowerSights); }
 
     std::vector<Step> steps;
 

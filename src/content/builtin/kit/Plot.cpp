@@ -7,7 +7,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "location/QdItem.h"
-#include "location/QdPreset.h"
 #include "location/QdTerrainIO.h"
 #include "play/QdItemDevA.h"
 #include "play/QdItemUse.h"
@@ -111,14 +110,6 @@ Plot Placed::turning() const {
 const Placed& Placed::adjust(std::function<void(SceneObject&)> change) const {
     blueprint->pieces[piece].adjustments.push_back(std::move(change));
     return *this;
-}
-
-const Placed& Placed::preset(int number) const {
-    return adjust([number](SceneObject& object) {
-        QdPreset& presets = *object.get<QdPreset>();
-        presets.curPresetNumInList = number - 1;
-        presets.usePreset(number);
-    });
 }
 
 const Placed& Placed::loadedWith(int rounds) const {

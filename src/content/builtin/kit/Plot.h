@@ -79,8 +79,6 @@ public:
 
     /// Changes the object before it is saved. Only what its components save lasts.
     const Placed& adjust(std::function<void(SceneObject&)> change) const;
-    /// One of the six packaged settings of a turret, pop-up target or carousel.
-    const Placed& preset(int number) const;
     /// Of a gun: all the rounds that it comes with.
     const Placed& loadedWith(int rounds) const;
     /// Of a door, window or chest.

@@ -3,9 +3,9 @@
 #include <array>
 #include <chrono>
 
+#include "engine/host/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/text/TextBlock.h"
-#include "engine/ui/text/Utf8.h"
 
 namespace taltrove {
 namespace {
@@ -81,7 +81,7 @@ float Painter::run(Vec2 pen, std::string_view text, const TextStyle& style) {
     float ems = 0;
     const float steps = style.size <= largestShiftedText ? GlyphCache::shiftSteps : 1;
     for (size_t offset = 0; offset < text.size();) {
-        const char32_t character = utf8::read(text, offset);
+        const char32_t character = text::readCharacter(text, offset);
         const Font::Glyph glyph = font.glyph(character, ems);
         const float x = std::round((pen.x + ems * style.size) * steps) / steps;
         ems += glyph.advance;

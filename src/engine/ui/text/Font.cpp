@@ -13,8 +13,8 @@
 #include <string>
 
 #include "engine/host/Log.h"
+#include "engine/host/Text.h"
 #include "engine/ui/text/Ligatures.h"
-#include "engine/ui/text/Utf8.h"
 
 namespace taltrove {
 namespace {
@@ -99,7 +99,7 @@ uint32_t Font::ligature(std::string_view word) {
 
 float Font::width(std::string_view text) {
     float sum = 0;
-    for (size_t offset = 0; offset < text.size();) sum += glyph(utf8::read(text, offset), sum).advance;
+    for (size_t offset = 0; offset < text.size();) sum += glyph(text::readCharacter(text, offset), sum).advance;
     return sum;
 }
 

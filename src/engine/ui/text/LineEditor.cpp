@@ -1,6 +1,6 @@
 #include "engine/ui/text/LineEditor.h"
 
-#include "engine/ui/text/Utf8.h"
+#include "engine/host/Text.h"
 
 namespace taltrove {
 
@@ -33,11 +33,11 @@ void LineEditor::erase(Step step) {
 
 void LineEditor::insert(std::string_view typed, int maxLength) {
     eraseSelection();
-    int room = maxLength - utf8::length(text_);
+    int room = maxLength - int(text::decode(text_).size());
     for (size_t offset = 0; offset < typed.size() && room > 0;) {
         const size_t start = offset;
-        const char32_t character = utf8::read(typed, offset);
-        if (character < ' ' || character == 0x7F || character == utf8::replacement) continue;
+        const char32_t character = text::readCharacter(typed, offset);
+        if (character < ' ' || character == 0x7F || character == text::replacementCharacter) continue;
         text_.insert(caret_, typed.substr(start, offset - start));
         moveTo(caret_ + offset - start, false);
         --room;
@@ -47,8 +47,8 @@ void LineEditor::insert(std::string_view typed, int maxLength) {
 size_t LineEditor::destination(Step step) const {
     size_t offset = caret_;
     switch (step) {
-        case Step::Left: return utf8::previous(text_, offset);
-        case Step::Right: return utf8::next(text_, offset);
+        case Step::Left: return text::previousOffset(text_, offset);
+        case Step::Right: return text::nextOffset(text_, offset);
         case Step::Home: return 0;
         case Step::End: return text_.size();
         case Step::WordLeft:

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/host/Text.h"
 #include "engine/ui/text/Font.h"
-#include "engine/ui/text/Utf8.h"
 
 namespace taltrove {
 namespace {
@@ -25,7 +25,7 @@ size_t fittingLength(std::string_view text, Font& font, float ems) {
     size_t length = 0;
     float pen = 0;
     for (size_t offset = 0; offset < text.size(); length = offset) {
-        pen += font.glyph(utf8::read(text, offset), pen).advance;
+        pen += font.glyph(text::readCharacter(text, offset), pen).advance;
         if (pen > ems && length > 0) break;
     }
     return length;
