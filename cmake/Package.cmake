@@ -19,7 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The linked libraries are found from the program. These are loaded or started while it runs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libegl1, libgl1, libgl1-mesa-dri, fonts-roboto-unhinted, fonts-material-design-icons-iconfont, xdg-utils")
+    "libgl1, libgl1-mesa-dri, fonts-roboto-unhinted, fonts-material-design-icons-iconfont, xdg-utils")
 # Their triggers register the icon and the file types.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, shared-mime-info, desktop-file-utils")
 include(CPack)

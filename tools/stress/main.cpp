@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     using namespace taltrove::stress;
 
     Round round;
-    Options options{.size = {800, 480}};
+    Options options{.size = {800, 480}, .framesPerSecond = 25};
     std::string reader;
     Path input;
 
@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     CLI::App* fuzzing = app.add_subcommand("fuzz", "Feed mutated files to one of the readers");
     fuzzing->add_option("READER", reader)->required()->check(CLI::IsMember(Reader::names()));
     fuzzing->add_option("INPUT", input, "Replay this input only")->check(CLI::ExistingFile);
+    fuzzing->add_flag("--play-all", round.playsAll, "Play every input that is accepted: far slower, and deeper");
     CLI::App* saving = app.add_subcommand("saves", "Kill the game or fill the disk while it saves");
     app.add_subcommand("monkey", "Play with random input");
     CLI11_PARSE(app, argc, argv);

@@ -46,7 +46,7 @@ private:
     }
 
     /// Often in a short round, and ever more rarely in a long one.
-    bool isTimeToPlay() const { return plays * plays < inputs; }
+    bool isTimeToPlay() const { return round.playsAll || plays * plays < inputs; }
 
     Outcome read(const std::string& input) {
         const Watch watch;
@@ -83,7 +83,7 @@ void replay(Reader& reader, const Path& file) {
 }  // namespace
 
 void fuzz(const std::string& readerName, const Options& options, const Round& round, const Path& onlyInput) {
-    const Path evidence = fmt::format("fuzz-{}-{}.input", readerName, round.seed);
+    const Path evidence = fmt::format("fuzz-{}-{}{}.input", readerName, round.seed, round.playsAll ? "-played" : "");
     Disk::skipFlushes();
     {
         Session session{options};

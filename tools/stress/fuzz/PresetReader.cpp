@@ -40,7 +40,8 @@ public:
     }
 
     void play(const std::string&) override {
-        driver.wait(1);
+        constexpr float usualDelay = 5;  // seconds before a preset turret first fires
+        driver.wait(usualDelay);
         playBriefly(driver);
         savedScene();
     }

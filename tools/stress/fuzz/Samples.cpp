@@ -1,6 +1,7 @@
 #include "stress/fuzz/Samples.h"
 
 #include "drive/Range.h"
+#include "location/LocationKeys.h"
 #include "location/QdTerrainIO.h"
 
 namespace taltrove::stress {
@@ -10,9 +11,13 @@ void startSampleGame(Session& session) {
     QdRule& rule = range.rule;
     rule.isLimitScope = rule.isLimitTime = rule.isLimitShot = rule.isLimitTargets = rule.isLimitHealthy = true;
     rule.LimitShot = 20;
-    float across = -3;
-    for (const char* key : {"PM", "MetalDoor", "QdiPopUpTarget01", "QdiTarget01", "QdiCaruselCub", "QdTargetTurret_1"})
-        range.put(key, {across++, 1, 2});
+    range.put("PM", {-1, 1, 1});
+    range.put("MetalDoor", {2, 1, 2});
+    range.put("QdiTarget01", {0, 1, 4});
+    range.put("QdiCaruselCub", {-2, 1, 3});
+    // These two are set to go at once, for a fuzzed game lasts less than a second.
+    range.set(locationKey::turret, range.put("QdTargetTurret_1", {3, 0, 5}), "10~0~0.1~0~9~11~0~0");
+    range.set(locationKey::popUpTarget, range.put("QdiPopUpTarget01", {-3, 0, 5}), "0~900~0.1~0.1~0~0~0~0~0~0");
     range.play(session.driver);
 }
 
@@ -40,7 +45,7 @@ void playBriefly(Driver& driver) {
     driver.wheel(1);
     for (const Key key : keys) driver.down(key);
     driver.look({40, 40});
-    driver.wait(0.3f);
+    driver.wait(0.5f);
     for (const Key key : keys) driver.up(key);
     if (++plays % playsPerPicture == 0) driver.engine.screenshot();
 }
