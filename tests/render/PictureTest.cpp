@@ -85,6 +85,10 @@ TEST_F(PictureTest, CachedShadowsFollowEveryKindOfChange) {
 
     camera.transform().move({6, 0, 0});
     EXPECT_TRUE(isShaded(0, 4));
+    camera.transform().move({-7, 0, 3});
+    EXPECT_TRUE(isShaded(0, 4)) << "the map scrolls with the camera";
+    EXPECT_FALSE(isShaded(3, 4) || isShaded(0, 7) || isShaded(-6, 4));
+    camera.transform().move({1, 0, -3});
     sun.transform().setEuler({45, 180, 0});
     EXPECT_TRUE(isShaded(-3, 1));
     block.destroy();

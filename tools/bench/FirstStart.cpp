@@ -25,6 +25,12 @@ double now() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+/// As long as a quick player needs for the three clicks that lead to a level.
+void lingerInMenu() {
+    constexpr double milliseconds = 2000;
+    for (const double end = now() + milliseconds; now() < end;) drawFrame();
+}
+
 /// The slowest frame from before the shot at the first level's bottle until its splinters lie.
 double shootFirstTarget() {
     constexpr int framesOfBurst = 90;
@@ -83,6 +89,7 @@ int playFirstStart() {
         while (Graphics::isPreparing());
         drawFrame();
         fmt::print("{}\n", now());
+        lingerInMenu();
         const BuiltInFile level = builtInFiles().front();
         fmt::print("{}\n", Timing::of([&] { startGame(level); }).wall);
         fmt::print("{}\n", shootFirstTarget());

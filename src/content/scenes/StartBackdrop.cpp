@@ -176,7 +176,14 @@ private:
         camera->setEnabled(isReady);
         veil = isReady ? moveTowards(veil, 0.f, std::min(Clock::delta(), longestStep) / secondsToFadeIn) : 1;
         window->surface.color = theme::backdrop.withAlpha(veil);
-        setEnabled(veil > 0);
+        if (veil == 0 && std::exchange(isShown, true)) prepareForPlay();
+    }
+
+    /// A location is drawn with much the same shaders, and with their forms for lamps and effects.
+    void prepareForPlay() {
+        setEnabled(false);
+        Environment::current().expectsAction = true;
+        Graphics::prepareScene();
     }
 
     void build() {
@@ -188,7 +195,7 @@ private:
         veil = 0;
     }
 
-    bool isBuilt = false;
+    bool isBuilt = false, isShown = false;
     float veil = 0;
 };
 

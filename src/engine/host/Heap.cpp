@@ -31,6 +31,12 @@ void prepareHeap() {
 
 void returnFreeMemory() {
     malloc_trim(reserve);
+    // That leaves out the free end of the heap, which is where a block of this size comes from.
+    constexpr std::size_t end = 24 * megabyte, page = 4096;
+    if (void* block = std::aligned_alloc(page, end)) {
+        madvise(block, end, MADV_DONTNEED);
+        std::free(block);
+    }
 }
 
 }  // namespace taltrove

@@ -9,12 +9,25 @@ namespace {
 
 constexpr float groveEdge = 64;
 constexpr float leastPixelsHigh = 3;
-constexpr float tallTree = 11;  // metres
+constexpr float coarseShadows = 12;  // texels a metre, below which a tree's picture casts its shadow
+constexpr float tallTree = 11;       // metres
 constexpr int pictureEdge = 128;
 
 /// The edge of the square that a portrait from the front covers.
 float pictureSize(const Bounds& model) {
     return std::max(model.size().x, model.size().y);
+}
+
+/// It lasts as long as the model, for all terrains.
+TexturePtr pictureOf(const Handle<SceneObject>& model) {
+    static std::vector<std::pair<Handle<SceneObject>, TexturePtr>> pictures;
+    std::erase_if(pictures, [](const auto& entry) { return !entry.first; });
+    for (const auto& [subject, picture] : pictures)
+        if (subject == model) return picture;
+    const Portrait portrait{
+        .size = IVec2(pictureEdge), .yaw = 0, .pitch = 0, .fieldOfView = 0, .margin = 0, .isLit = false};
+    const auto paint = [portrait, model] { return model ? portrait.take(*model) : Bitmap{}; };
+    return pictures.emplace_back(model, Texture::painted(paint, {.repeats = false, .keepsCoverage = true})).second;
 }
 
 }  // namespace
@@ -30,12 +43,8 @@ Forest::Species Forest::study(const Handle<SceneObject>& model) {
                                                    toModel * renderer->transform().matrix(), renderer->tint);
         for (const Vec3& position : part.mesh->positions) kind.bounds.include(transformPoint(part.toModel, position));
     }
-    const Portrait portrait{
-        .size = IVec2(pictureEdge), .yaw = 0, .pitch = 0, .fieldOfView = 0, .margin = 0, .isLit = false};
-    const auto paint = [portrait, model] { return model ? portrait.take(*model) : Bitmap{}; };
-    kind.picture = {.texture = Texture::painted(paint, {.repeats = false, .keepsCoverage = true}),
-                    .blend = Blend::Cutout,
-                    .shader = Shader::load("engine/terrain/Foliage.glsl")};
+    kind.picture = {
+        .texture = pictureOf(model), .blend = Blend::Cutout, .shader = Shader::load("engine/terrain/Foliage.glsl")};
     return kind;
 }
 
@@ -74,7 +83,7 @@ void Forest::draw(DrawList& list, Skyline& skyline, float meshDistance) {
     plant();
     const Viewer& viewer = list.viewer();
     std::vector<gl::Geometry*> pictures;
-    for (std::size_t i = 0; i < species.size() && !viewer.isSun; ++i) pictures.push_back(&list.scratchGeometry());
+    for (std::size_t i = 0; i < species.size(); ++i) pictures.push_back(&list.scratchGeometry());
 
     for (const Grove& grove : groves) {
         if (!viewer.frustum.touches(grove.bounds)) continue;
@@ -87,7 +96,7 @@ void Forest::draw(DrawList& list, Skyline& skyline, float meshDistance) {
             const float pixelsPerMetre = viewer.pixelsPerMetre(distance(middle, viewer.eye));
             // A low plant becomes a picture sooner than a tall tree.
             const float stature = std::clamp(size.y / tallTree, 0.5f, 1.f);
-            if (viewer.isSun || pixelsPerMetre * meshDistance * stature > Viewer::usualFocalLength)
+            if (pixelsPerMetre > (viewer.isSun ? coarseShadows : Viewer::usualFocalLength / (meshDistance * stature)))
                 drawModel(list, tree);
             else if (size.y * pixelsPerMetre > leastPixelsHigh)
                 addPicture(*pictures[tree.kind], tree, viewer);
@@ -117,7 +126,8 @@ void Forest::addPicture(gl::Geometry& cards, const Tree& tree, const Viewer& vie
     const Vec3 right = normalized(cross(viewer.up, away)), up = cross(away, right);
     const Vec3 center =
         tree.position + right * (shape.center().x * tree.scale) + axis::up * (shape.center().y * tree.scale);
-    const Vec3 size = shape.size() * tree.scale;
+    Vec3 size = shape.size() * tree.scale;
+    if (viewer.isSun) size.y = length(Vec2(size.y * up.y, size.z * away.y));  // as much as shows from that high
     cards.addCard(center, right * size.x, up * size.y, Pixel::from(tree.tint));
     // The card shows only the part of the square picture that the tree covers, and is lit as a round crown.
     const Vec2 covered = Vec2(shape.size()) / pictureSize(shape);

@@ -16,7 +16,7 @@ void CameraPass::prepareScene(const Camera& leader) {
     Stage::current().update();
     if (isNewScene || !leader.drawsShadows) Shadows::current().forget();
     if (isNewScene) {
-        const Rehearsal rehearsal;
+        Rehearsal rehearsal;
         rehearsal.prepare();
         rehearsal.perform();
     }

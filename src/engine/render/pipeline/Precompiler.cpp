@@ -73,12 +73,13 @@ public:
         waitUntilDone();
     }
 
-    void add(DrawSample sample) {
-        if (!known.insert(sample).second) return;
+    bool add(DrawSample sample) {
+        if (!known.insert(sample).second) return false;
         const std::scoped_lock lock(mutex);
         waiting.push_back(std::move(sample));
         if (!std::exchange(isOpen, true)) foreman = std::jthread([this] { supervise(); });
         changed.notify_all();
+        return true;
     }
 
     bool isBusy() {
@@ -92,7 +93,6 @@ private:
     void supervise() {
         for (;;) {
             runShift(Display(format));
-            returnFreeMemory();
             const std::scoped_lock lock(mutex);
             if (waiting.empty()) return void(isOpen = false);
         }
@@ -118,6 +118,7 @@ private:
                 sample = takeNext();
             }
         });
+        returnFreeMemory();
         const std::scoped_lock lock(mutex);
         --working;
         changed.notify_all();
@@ -159,8 +160,8 @@ void Precompiler::disable() {
     workshop.reset();
 }
 
-void Precompiler::request(DrawSample sample) {
-    if (workshop) workshop->add(std::move(sample));
+bool Precompiler::request(DrawSample sample) {
+    return workshop && workshop->add(std::move(sample));
 }
 
 bool Precompiler::isBusy() {

@@ -14,8 +14,8 @@ public:
     /// Drops what has not been begun, and ignores further requests.
     static void disable();
 
-    /// Does nothing for a kind of draw that has been asked for before.
-    static void request(DrawSample sample);
+    /// False if it is ignored, as a kind of draw is that has been asked for before.
+    static bool request(DrawSample sample);
     static bool isBusy();
     static void waitUntilDone();
 };

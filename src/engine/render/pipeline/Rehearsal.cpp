@@ -84,19 +84,22 @@ void Rehearsal::cast(const Material& material, bool mayHaveLamps) {
     if (DrawList::suitsSpecks(material)) sceneDraws.push_back({.material = &material, .isSpeck = true});
 }
 
-void Rehearsal::prepare() const {
-    for (const DrawKey& key : backdropDraws) Precompiler::request(DrawSample::of(key, Role::Backdrop));
+void Rehearsal::prepare() {
+    const auto request = [&](const DrawKey& key, Role role) {
+        needsCompiling |= Precompiler::request(DrawSample::of(key, role));
+    };
+    for (const DrawKey& key : backdropDraws) request(key, Role::Backdrop);
     for (const DrawKey& key : sceneDraws) {
         prepareTextures(*key.material);
-        Precompiler::request(DrawSample::of(key, Role::Scene));
+        request(key, Role::Scene);
         if (const Material* caster = DrawList::shadowMaterial(*key.material))
-            Precompiler::request(DrawSample::of({.material = caster}, Role::Shadow));
+            request({.material = caster}, Role::Shadow);
     }
     inParallel(int(meshes.size()), [&](int i) { meshes[i]->simplify(); });
 }
 
 void Rehearsal::perform() const {
-    Precompiler::waitUntilDone();
+    if (needsCompiling) Precompiler::waitUntilDone();
     const Viewer viewer(Mat4(1), Mat4(1), IVec2(1), layers::all);
     Lighting lighting = Lighting::ofScene(viewer);
     lighting.lamps = {{.range = 1}};

@@ -15,7 +15,7 @@ public:
     Rehearsal();
 
     /// Paints the textures, coarsens the meshes, and sets other threads to compile the shaders.
-    void prepare() const;
+    void prepare();
     /// Waits for them, and draws once with each material, so that the device has all ready. It scribbles on the screen.
     void perform() const;
 
@@ -25,6 +25,7 @@ private:
 
     std::vector<DrawKey> sceneDraws, backdropDraws;
     std::vector<MeshForms*> meshes;
+    bool needsCompiling = false;  // else the precompiler is only busy for later scenes
 };
 
 }  // namespace taltrove

@@ -43,15 +43,7 @@ void Shadows::update(Vec3 focus, LayerMask casters) {
     if (std::exchange(mask, casters) != casters) forget();
     const bool hasTurned = followSun(sun->transform().rotation(), focus);
     squares[1].left = edge;
-    for (Square& square : squares) {
-        if (followFocus(square, focus, square.left == 0 ? reach * fineShare : reach, hasTurned)) {
-            square.movers.clear();
-            redrawResting(square, {IVec2(0), IVec2(edge)});
-        } else {
-            for (const Bounds& place : Stage::current().changedPlaces()) redrawResting(square, areaOf(square, place));
-        }
-        for (const Area& area : square.movers) restore(square, area);
-    }
+    for (Square& square : squares) refresh(square, focus, square.left == 0 ? reach * fineShare : reach, hasTurned);
     for (Square& square : squares) drawMovers(square);
     glFlush();  // the device can draw them while the picture is being gathered
     ready = true;
@@ -69,13 +61,30 @@ bool Shadows::followSun(const Quat& sun, Vec3 focus) {
     return true;
 }
 
-bool Shadows::followFocus(Square& square, Vec3 focus, float radius, bool mustMove) const {
+void Shadows::refresh(Square& square, Vec3 focus, float radius, bool hasTurned) {
     const Vec2 place = transformPoint(toSun, focus);
-    if (!mustMove && square.radius == radius && distance(place, square.center) < slack * radius) return false;
-    const float texel = 2 * radius / edge;
-    square.center = glm::round(place / texel) * texel;  // whole texels, so that no edge crawls
-    square.radius = radius;
-    return true;
+    const float texel = 2 * radius / edge, stray = distance(place, square.center);
+    const Vec2 center = glm::round(place / texel) * texel;  // whole texels, so that no edge crawls
+    if (hasTurned || square.radius != radius || !(stray < radius)) {
+        square.center = center;
+        square.radius = radius;
+        return redrawResting(square, {IVec2(0), IVec2(edge)});
+    }
+    if (stray < slack * radius)
+        for (const Area& area : square.movers) restore(square, area);
+    else
+        scroll(square, glm::round((center - std::exchange(square.center, center)) / texel));
+    for (const Bounds& changed : Stage::current().changedPlaces()) redrawResting(square, areaOf(square, changed));
+}
+
+void Shadows::scroll(const Square& square, IVec2 texels) {
+    const Area kept{glm::max(-texels, 0), edge - glm::max(texels, 0)};
+    copy(square, resting, {kept.min + texels, kept.max + texels}, live, kept.min);
+    copy(square, live, kept, resting, kept.min);
+    redrawResting(square, {{0, 0}, {kept.min.x, edge}});
+    redrawResting(square, {{kept.max.x, 0}, {edge, edge}});
+    redrawResting(square, {{kept.min.x, 0}, {kept.max.x, kept.min.y}});
+    redrawResting(square, {{kept.min.x, kept.max.y}, {kept.max.x, edge}});
 }
 
 Shadows::Area Shadows::areaOf(const Square& square, const Bounds& box) const {
@@ -131,13 +140,19 @@ void Shadows::drawMovers(Square& square) {
     draw(live, square, whole, list);
 }
 
-void Shadows::restore(const Square& square, const Area& area) {
+void Shadows::copy(const Square& square, DepthMap& from, const Area& area, DepthMap& to, IVec2 corner) {
     if (area.isEmpty()) return;
-    resting.bind(GL_READ_FRAMEBUFFER);
-    live.bind(GL_DRAW_FRAMEBUFFER);
+    from.bind(GL_READ_FRAMEBUFFER);
+    to.bind(GL_DRAW_FRAMEBUFFER);
     glDisable(GL_SCISSOR_TEST);
-    const IVec2 min = area.min + IVec2(square.left, 0), max = area.max + IVec2(square.left, 0);
-    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    const IVec2 size = area.max - area.min, source = area.min + IVec2(square.left, 0),
+                target = corner + IVec2(square.left, 0);
+    glBlitFramebuffer(source.x, source.y, source.x + size.x, source.y + size.y, target.x, target.y, target.x + size.x,
+                      target.y + size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
+void Shadows::restore(const Square& square, const Area& area) {
+    copy(square, resting, area, live, area.min);
 }
 
 void Shadows::draw(DepthMap& map, const Square& square, const Area& area, const DrawList& list) {

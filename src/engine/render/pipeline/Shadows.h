@@ -9,8 +9,9 @@
 namespace taltrove {
 
 /// The sun's shadow map: a fine square about the camera and a wide one, side by side in one texture.
-/// What rests is drawn into a map of its own, and only again where something changed, when the camera has gone far, or
-/// when the sun has turned. Each frame copies from that map over last frame's movers, and draws this frame's.
+/// What rests is drawn into a map of its own, and only again where something changed, where the camera brings new
+/// ground into a square, or when the sun has turned. Each frame copies from that map over last frame's movers, and
+/// draws this frame's.
 class Shadows {
 public:
     /// As shaders/View.glsl explains it.
@@ -48,11 +49,15 @@ private:
     };
 
     bool followSun(const Quat& sun, Vec3 focus);
-    bool followFocus(Square& square, Vec3 focus, float radius, bool mustMove) const;
+    /// Draws anew what has changed in the square, or come into it as it follows the focus.
+    void refresh(Square& square, Vec3 focus, float radius, bool hasTurned);
+    /// After the square's centre has moved by that many texels.
+    void scroll(const Square& square, IVec2 texels);
     Area areaOf(const Square& square, const Bounds& box) const;
     Viewer viewerOf(const Square& square, const Area& area) const;
     void redrawResting(const Square& square, const Area& area);
     void drawMovers(Square& square);
+    void copy(const Square& square, DepthMap& from, const Area& area, DepthMap& to, IVec2 corner);
     void restore(const Square& square, const Area& area);
     void draw(DepthMap& map, const Square& square, const Area& area, const DrawList& list);
 
