@@ -1,10 +1,12 @@
 // The side of QdFiles that knows and installs the files that ship with the game.
 
+#include <atomic>
 #include <span>
 
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
 #include "engine/host/Log.h"
+#include "engine/host/Parallel.h"
 #include "location/QdFiles.h"
 
 namespace taltrove {
@@ -134,17 +136,22 @@ void QdFiles::addInFileList(List& curList, QdFilesType pType, const std::string&
 bool QdFiles::InitDir() const {
     if (SubType != QdFileSubCateogory::Dft) return true;
     const bool isHelp = type == QdFilesType::help;
-    bool isComplete = isHelp || makeSubFolders(type);
+    std::atomic<bool> isComplete = isHelp || makeSubFolders(type);
     const Path folder = isHelp ? getPath(type) : getPath(type, SubType);
 
+    std::vector<std::pair<Path, Path>> copies;
     for (const auto& packaged : getFileList(type)) {
         const Path target = folder / packaged->FileName;
-        if (Files::isFile(target) && !isNeadUpdate(*packaged, target)) continue;
-        const Path source = Host::packagedFolder() / getDir(type) / packaged->FileName;
-        if (Files::copy(source, target)) continue;
+        if (!Files::isFile(target) || isNeadUpdate(*packaged, target))
+            copies.emplace_back(Host::packagedFolder() / getDir(type) / packaged->FileName, target);
+    }
+    // Each copy waits for the disk, and the first start has dozens.
+    inParallel(int(copies.size()), [&](int i) {
+        const auto& [source, target] = copies[i];
+        if (Files::copy(source, target)) return;
         Log::warning("Error copy file from: {} to {}", source.string(), target.string());
         isComplete = false;
-    }
+    });
     return isComplete;
 }
 

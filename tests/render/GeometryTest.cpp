@@ -2,12 +2,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/terrain/Relief.h"
+#include "engine/terrain/Terrain.h"
 #include "support/EngineTest.h"
 
 namespace taltrove {
 namespace {
 
 using CameraTest = EngineTest;
+using SkylineTest = EngineTest;
 
 TEST_F(CameraTest, ScreenPointsAndRaysAgree) {
     Camera& camera = SceneObject::create("Camera", {3, 2, 1}, {20, 40, 0}).add<Camera>();
@@ -55,6 +57,40 @@ TEST(ReliefTest, NearGroundIsDrawnExactlyWhereBodiesRestAndFarGroundIsCoarse) {
     EXPECT_GT(near.size(), 50u);
     EXPECT_EQ(strays, 0);
     EXPECT_LT(trianglesFrom(2000).size(), 50u);
+}
+
+TEST_F(SkylineTest, HidesMuchOfWhatLiesBehindHillsAndNothingThatShows) {
+    const auto land = std::make_shared<TerrainData>(Vec3(400, 40, 400), 129, 2);
+    Grid<float> heights(129);
+    for (int z = 0; z < 129; ++z)
+        for (int x = 0; x < 129; ++x)
+            heights(z, x) = 0.3f + 0.3f * std::sin(float(x) * 0.2f) * std::sin(float(z) * 0.3f);
+    land->setHeights(heights);
+    SceneObject::create("Land").add<Terrain>().data = land;
+    const auto above = [&](float x, float z, float height) { return Vec3(x, land->heightAt(x, z) + height, z); };
+    const auto skylineFrom = [](Vec3 eye) {
+        return Skyline({viewFrom(eye, noRotation), CameraSettings{}.projection(1), {720, 720}, layers::all});
+    };
+    const Vec3 eye = above(200, 200, 6);
+    const auto isBlocked = [&](Vec3 point) {
+        for (float share = 0; share < 1; share += 0.002f)
+            if (const Vec3 at = blend(eye, point, share); at.y < land->heightAt(at.x, at.z)) return true;
+        return false;
+    };
+
+    Skyline skyline = skylineFrom(eye), underground = skylineFrom(above(200, 200, -1));
+    Random random;
+    int blocked = 0, hidden = 0;
+    for (int i = 0; i < 500; ++i) {
+        const Vec3 top = above(random.range(0, 400), random.range(0, 400), 3);
+        blocked += isBlocked(top);
+        EXPECT_FALSE(underground.hides(top, 2));
+        if (!skyline.hides(top, 2)) continue;
+        ++hidden;
+        for (const Vec3& side : {axis::left, axis::right, axis::back, axis::forward})
+            EXPECT_TRUE(isBlocked(top + side * 2.f));
+    }
+    EXPECT_GT(hidden, blocked / 2);
 }
 
 }  // namespace

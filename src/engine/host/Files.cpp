@@ -78,7 +78,7 @@ std::optional<std::string> Files::read(const Path& file, std::size_t maxBytes) {
 
 bool Files::write(const Path& file, std::string_view content) {
     const Path folder = file.has_parent_path() ? file.parent_path() : Path{"."};
-    const Path temporary = folder / fmt::format("{}{}", temporaryPrefix, ::getpid());
+    const Path temporary = folder / fmt::format("{}{}", temporaryPrefix, ::gettid());
     if (!createFolders(folder) || !writeAndFlush(temporary, content) ||
         ::rename(temporary.c_str(), file.c_str()) != 0) {
         Log::warning("Could not write {}: {}", file.native(), std::strerror(errno));

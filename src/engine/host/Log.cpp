@@ -1,12 +1,13 @@
 #include "engine/host/Log.h"
 
+#include <atomic>
 #include <cstdio>
 
 namespace taltrove {
 namespace {
 
 bool verbose = false;
-int warnings = 0;
+std::atomic<int> warnings = 0;
 
 }  // namespace
 
