@@ -6,7 +6,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Resources.h"
 #include "engine/terrain/Terrain.h"
 #include "engine/terrain/Water.h"
 #include "location/QdTerrainBehaviour.h"
@@ -50,26 +49,39 @@ void addFence(SceneObject& scenery, float size) {
     Physics::setLayersCollide(layers::noRays, layers::bullets, false);
 }
 
-std::string resourcePath(const Landscape& land) {
-    return "Terrains/" + std::string(land.name);
+/// What is made from a landscape, each part when it is first needed.
+struct LandParts {
+    const Landscape* land = nullptr;
+    std::shared_ptr<TerrainData> ground, surroundings;
+    MeshPtr water;
+};
+
+/// Only the last landscape's parts are kept: they are large, and quick to make again.
+LandParts& partsOf(const Landscape& land) {
+    static LandParts& parts = *new LandParts;  // never destroyed, like every resource
+    if (parts.land != &land) parts = {&land};
+    return parts;
 }
 
 void addSurroundings(SceneObject& scenery, const Landscape& land, float height) {
     const Vec2 corner = surroundingsCorner(land);
-    scenery.addChild("Mountains", {corner.x, height, corner.y}).add<Terrain>().data =
-        Resources::loadOrMake<TerrainData>(resourcePath(land) + "/Surroundings",
-                                           [&land] { return makeSurroundings(land); });
+    auto& surroundings = partsOf(land).surroundings;
+    if (!surroundings) surroundings = makeSurroundings(land);
+    scenery.addChild("Mountains", {corner.x, height, corner.y}).add<Terrain>().data = surroundings;
 }
 
 std::shared_ptr<TerrainData> addLandscape(SceneObject& scenery, const Landscape& land) {
-    const auto data = Resources::loadOrMake<TerrainData>(resourcePath(land), [&land] { return makeTerrainData(land); });
-    addWater(scenery, Resources::loadOrMake<Mesh>(resourcePath(land),
-                                                  [data, &land] { return Water::surface(*data, land.waterLevel); }));
+    LandParts& parts = partsOf(land);
+    if (!parts.ground) {
+        parts.ground = makeTerrainData(land);
+        parts.water = Water::surface(*parts.ground, land.waterLevel);
+    }
+    addWater(scenery, parts.water);
     if (land.isIsland())
         addWater(scenery, sheetAround(land.size, land.waterLevel));
     else
         addSurroundings(scenery, land, 0);
-    return data;
+    return parts.ground;
 }
 
 /// Its ground is made anew for every scene, because generating or loading a location changes it.

@@ -4,7 +4,7 @@
 
 namespace taltrove {
 
-/// The enabled components of one class, in the order in which they were enabled.
+/// Objects of one class in the order in which they were added, such as its enabled components.
 template <class T>
 class Roster {
 public:

@@ -4,11 +4,14 @@
 #include <cstring>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/Roster.h"
+#include "engine/scene/Scenes.h"
 
 namespace taltrove::gl {
 namespace {
 
-constexpr int uploadUnit = 15;  // one that no draw uses
+constexpr int uploadUnit = 15;       // one that no draw uses
+constexpr int scenesKeptUnused = 3;  // outlasts the menus between two levels
 constexpr GLenum maxAnisotropy = 0x84FE;
 
 GLenum internalFormat(PixelFormat format) {
@@ -42,8 +45,18 @@ bool hasExtension(const char* name) {
     return all && std::strstr(all, name);
 }
 
+void TextureStore::forgetUnused() {
+    for (TextureStore* store : Roster<TextureStore>::all())
+        if (Scenes::loadCount() - *store->usedInScene > scenesKeptUnused) store->object.reset();
+}
+
+TextureStore::~TextureStore() {
+    if (usedInScene) Roster<TextureStore>::remove(this);
+}
+
 TextureStore& TextureStore::of(const Texture& texture) {
     TextureStore& store = texture.store.obtain();
+    if (texture.painter && !std::exchange(store.usedInScene, Scenes::loadCount())) Roster<TextureStore>::add(&store);
     if (store.object.exists()) return store;
     if (const auto* target = dynamic_cast<const RenderTarget*>(&texture)) {
         store.allocate(*target);

@@ -13,6 +13,11 @@ public:
     /// Paints and uploads the texture if need be.
     static TextureStore& of(const Texture& texture);
 
+    /// Frees the device's copy of each texture that can be painted again, and that the last few scenes did not use.
+    static void forgetUnused();
+
+    ~TextureStore();
+
     GLenum target() const { return kind; }
     GLuint id() { return object.id(); }
 
@@ -23,6 +28,7 @@ private:
 
     Object object{Object::Kind::Texture};
     GLenum kind = GL_TEXTURE_2D;
+    std::optional<int> usedInScene;  // only if it can be painted again
 };
 
 }  // namespace taltrove::gl

@@ -3,6 +3,7 @@
 #include "engine/render/ImageEffect.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/gl/TextureStore.h"
 #include "engine/render/pipeline/Rehearsal.h"
 #include "engine/render/pipeline/Shadows.h"
 #include "engine/scene/Hooks.h"
@@ -18,6 +19,7 @@ void CameraPass::prepareScene(const Camera& leader) {
     if (isNewScene) {
         Rehearsal rehearsal;
         rehearsal.prepare();
+        gl::TextureStore::forgetUnused();
         rehearsal.perform();
     }
     if (leader.drawsShadows) Shadows::current().update(leader.transform().position(), leader.cullingMask);
