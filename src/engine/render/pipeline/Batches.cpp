@@ -13,7 +13,7 @@ namespace taltrove {
 namespace {
 
 constexpr float foregroundDepth = 0.1f;  // in a perspective, only what all but touches the near plane is less deep
-constexpr int trianglesPerPortion = 4000;
+constexpr int trianglesPerPortion = 7000;
 
 gl::Object instanceBuffer{gl::Object::Kind::Buffer};
 gl::Object noVertices{gl::Object::Kind::VertexArray};
