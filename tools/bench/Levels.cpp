@@ -31,6 +31,7 @@ void turnInLevel(benchmark::State& state, const BuiltInFile& file) {
         log.report(state);
     }
     state.counters["peakMiB"] = peakMemory();
+    state.counters["heapMiB"] = heapInUse();
 }
 
 /// The bot wins it, first shot and first burst included. The time is the median frame's.

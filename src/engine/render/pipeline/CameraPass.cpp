@@ -1,5 +1,6 @@
 #include "engine/render/pipeline/CameraPass.h"
 
+#include "engine/host/Heap.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/RenderTarget.h"
@@ -17,6 +18,7 @@ void CameraPass::prepareScene(const Camera& leader) {
     Stage::current().update();
     if (isNewScene || !leader.drawsShadows) Shadows::current().forget();
     if (isNewScene) {
+        returnFreeMemory();
         Rehearsal rehearsal;
         rehearsal.prepare();
         gl::TextureStore::forgetUnused();
