@@ -1,4 +1,5 @@
 #include "bench/FrameLog.h"
+#include "core/QdGlbOptions.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "sky/QdActiveRain.h"
@@ -9,6 +10,7 @@ namespace {
 
 /// "Terrain01", looking a little upwards so that the sky fills much of the picture.
 void openLocation(bool hasWeather) {
+    QdGlbOptions::curGameType = QdGlbOptions::QdGameType::None;  // a new location, whatever ran before
     QdSkyProject::cloudSettings.cloudsInGame = hasWeather;
     Scenes::load("Terrain01");
     game().wait(1);
