@@ -64,12 +64,18 @@ void killAfter(std::chrono::nanoseconds delay) {
     timer_settime(timer, 0, &once, nullptr);
 }
 
-/// `share` says how far the save gets.
-void arrange(Mishap mishap, const Rehearsal& rehearsal, float share) {
-    const auto steps = std::size_t(float(rehearsal.steps) * share);
-    if (mishap == Mishap::KilledInCall) Disk::fillAfter(steps, [] { raise(SIGKILL); });
-    if (mishap == Mishap::KilledByTimer) killAfter(duration_cast<std::chrono::nanoseconds>(rehearsal.time * share));
-    if (mishap == Mishap::DiskFull) Disk::fillAfter(steps);
+/// As often among the last calls as anywhere, for in a large file the bytes would leave those no chance.
+std::size_t anyStep(const Rehearsal& rehearsal, Random& random) {
+    const std::size_t span = random.chance(0.5f) ? rehearsal.steps : 3 * Disk::stepsPerCall;
+    return rehearsal.steps - 1 - random.integer(0, int(span));
+}
+
+void arrange(Mishap mishap, const Rehearsal& rehearsal, Random random) {
+    constexpr float slowdownInChild = 3;  // which must first copy the memory that it writes
+    const auto delay = duration_cast<std::chrono::nanoseconds>(rehearsal.time * random.range(0, slowdownInChild));
+    if (mishap == Mishap::KilledByTimer) killAfter(delay);
+    if (mishap == Mishap::KilledInCall) Disk::fillAfter(anyStep(rehearsal, random), [] { raise(SIGKILL); });
+    if (mishap == Mishap::DiskFull) Disk::fillAfter(anyStep(rehearsal, random));
 }
 
 /// Returns whether the new file got there.
@@ -79,11 +85,10 @@ bool interruptOnce(const Subject& subject, int variant, Random& random) {
     plant(subject.file, rehearsal.oldContent);
 
     const auto mishap = Mishap(random.integer(0, int(Mishap::Count)));
-    const float share = random.value();
     const int status = runInChild([&]() -> int {
         subject.change(0);  // or the settings would see no need to save
         subject.change(variant + 1);
-        arrange(mishap, rehearsal, share);
+        arrange(mishap, rehearsal, random);
         _exit(subject.save() ? EXIT_SUCCESS : EXIT_FAILURE);
     });
 
@@ -100,7 +105,7 @@ bool interruptOnce(const Subject& subject, int variant, Random& random) {
     return isNew;
 }
 
-Subject openScene(const char* name) {
+Subject theOpenScene(const char* name) {
     const auto change = [](int variant) { QdGlbOptions::curTeams.TeamList[0].numBots = -variant; };
     const auto save = [] { return QdTerrainIO::SaveTerrain("Interrupted"); };
     change(0);  // the teams outlive scenes, and may hold a variant that is still to come
@@ -110,7 +115,7 @@ Subject openScene(const char* name) {
 
 Subject location(Session& session) {
     session.openNew("Terrain_m1", Session::GameType::Editor);  // a generated terrain, so that the file has a tail
-    return openScene("location");
+    return theOpenScene("location");
 }
 
 Subject savedGame(Session& session) {
@@ -118,7 +123,7 @@ Subject savedGame(Session& session) {
     for (int row = 1; row <= 20; ++row) range.put("QdiTarget01", {0, 1, 2 * row});
     range.play(session.driver);
     QdGlbOptions::curSaveFile->path.clear();
-    return openScene("game");
+    return theOpenScene("game");
 }
 
 Subject settings(const Options& options) {

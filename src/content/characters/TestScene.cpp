@@ -7,6 +7,7 @@
 #include "content/kit/Staging.h"
 #include "content/objects/Catalogue.h"
 #include "content/objects/Placeable.h"
+#include "content/showcase/Showcase.h"
 #include "editor/QdBox.h"
 #include "engine/physics/CapsuleMover.h"
 #include "engine/render/Camera.h"
@@ -72,6 +73,7 @@ void addOutlinedSlope(Vec3 position, int face, bool isOfFullBox) {
 
 void furnish() {
     SceneObject::create("StartUp").add<vok_zel_MakePlayerUI>();
+    addShowcaseCaption("Characters");
     kit::addSun(45, 205);
     SceneObject& camera = SceneObject::create("Camera");
     camera.tag = "MainCamera";

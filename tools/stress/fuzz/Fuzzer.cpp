@@ -19,7 +19,7 @@ public:
         : reader(reader), round(round), evidence(std::move(evidence)), random(round.seed) {}
 
     void run() {
-        corpus = reader.samples();
+        corpus = acceptedCorpus = reader.samples();
         reader.prepare();
         for (const std::string& sample : corpus) read(sample);
 
@@ -28,6 +28,7 @@ public:
             std::string input = mutator.mutated(anyParent());
             const auto [isAccepted, isNovel] = read(input);
             if (isAccepted && isTimeToPlay()) play(input);
+            if (isNovel && isAccepted) acceptedCorpus.push_back(input);
             if (isNovel) corpus.push_back(std::move(input));
         }
         fmt::print("{}: {} inputs read, {} of them played; {} kept, which take {} branches\n", evidence.stem().native(),
@@ -39,9 +40,10 @@ private:
         bool isAccepted, isNovel;
     };
 
-    /// The shorter of two, since short inputs are quicker and their damage is denser.
+    /// Mostly one that the game accepts; and the shorter of two, which is quicker and whose damage is denser.
     const std::string& anyParent() {
-        const std::string &first = random.pick(corpus), &second = random.pick(corpus);
+        const auto& parents = random.chance(0.85f) ? acceptedCorpus : corpus;
+        const std::string &first = random.pick(parents), &second = random.pick(parents);
         return first.size() < second.size() ? first : second;
     }
 
@@ -67,7 +69,7 @@ private:
     const Round& round;
     const Path evidence;
     Random random;
-    std::vector<std::string> corpus;
+    std::vector<std::string> corpus, acceptedCorpus;
     coverage::Record seen{};
     int inputs = 0;
     std::int64_t plays = 0;

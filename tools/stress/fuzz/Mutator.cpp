@@ -33,12 +33,12 @@ bool isNumber(std::string_view field) {
 
 std::string Mutator::mutated(std::string input) {
     using M = Mutator;
-    // Numbers most of all, for a changed one leaves the file sound enough to get far.
     static constexpr void (M::*changes[])(std::string&) = {
-        &M::replaceNumber, &M::replaceNumber, &M::replaceNumber, &M::replaceNumber, &M::replaceNumber,
-        &M::replaceNumber, &M::replaceField,  &M::replaceValue,  &M::replaceLine,   &M::insertLine,
-        &M::insertOddText, &M::repeatField,   &M::changeByte,    &M::changeFloat,   &M::cut};
-    for (int count = 1 << random.integer(0, 5); count > 0; --count) (this->*random.pick(changes))(input);
+        &M::replaceNumber, &M::replaceField, &M::replaceValue, &M::replaceLine, &M::insertLine,
+        &M::insertOddText, &M::repeatField,  &M::changeByte,   &M::changeFloat, &M::cut};
+    const bool changesOnlyNumbers = random.chance(0.4f);  // which leaves the file sound enough to get far
+    for (int count = 1 << random.integer(0, 5); count > 0; --count)
+        (this->*(changesOnlyNumbers ? &M::replaceNumber : random.pick(changes)))(input);
     input.resize(std::min(input.size(), largestInput));
     return input;
 }
