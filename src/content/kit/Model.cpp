@@ -202,12 +202,6 @@ Bounds Model::bounds() const {
     return {low, high};
 }
 
-std::size_t Model::triangleCount() const {
-    std::size_t count = 0;
-    for (const Piece& piece : parts) count += piece.indices.size() / 3;
-    return count;
-}
-
 MeshPtr Model::mesh() const {
     auto mesh = std::make_shared<Mesh>();
     for (const Piece& piece : parts) {

@@ -85,7 +85,6 @@ public:
     // Results.
     const std::vector<Piece>& pieces() const { return parts; }
     Bounds bounds() const;
-    std::size_t triangleCount() const;
     /// One submesh for each entry of `materials()`, in the order of first use.
     MeshPtr mesh() const;
     /// What is still bare is matte white.

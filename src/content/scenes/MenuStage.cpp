@@ -1,5 +1,6 @@
 #include "content/scenes/MenuStage.h"
 
+#include "content/GameIcon.h"
 #include "content/kit/Shapes.h"
 #include "content/kit/Sound.h"
 #include "content/kit/Staging.h"
@@ -60,13 +61,12 @@ std::shared_ptr<AudioClip> makeClick() {
         0.6f);
 }
 
-/// Three blocks, stacked.
+/// The game's mark, as on its icon.
 void addMark(Widget& parent, float side) {
-    constexpr std::pair<Vec2, Color> blocks[] = {
-        {anchor::top, theme::accent}, {anchor::bottomLeft, theme::text}, {anchor::bottomRight, Color::hex(0x7f93b0)}};
     Widget& mark = kit::widget(parent, "Mark", {side, side});
-    for (const auto& [corner, color] : blocks)
-        kit::widget(mark, "Block", {side * 0.47f, side * 0.47f, corner}).surface = {color, side * 0.08f};
+    for (const auto& [corner, color] : markBlocks)
+        kit::widget(mark, "Block", {side * markBlockSide, side * markBlockSide, corner}).surface = {
+            color, side * markBlockRadius};
 }
 
 }  // namespace

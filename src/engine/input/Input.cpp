@@ -125,12 +125,6 @@ bool Input::wasReleased(Key key) {
     return RawInput::wasReleased(key) && isFree(key);
 }
 
-bool Input::wasAnyPressed() {
-    for (int key = 0; key < int(Key::Count); ++key)
-        if (wasPressed(Key(key))) return true;
-    return false;
-}
-
 float Input::axis(std::string_view name) {
     const Action& action = actionNamed(name);
     return action.deviceValue + action.virtualValue;

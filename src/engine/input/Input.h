@@ -25,7 +25,6 @@ public:
     static bool isHeld(Key key);
     static bool wasPressed(Key key);
     static bool wasReleased(Key key);
-    static bool wasAnyPressed();
 
     /// The named axes and buttons of Bindings.cpp. A button reads as an axis of 0 or 1.
     /// "Mouse X" and "Mouse Y" are this frame's distance, 0.1 a pixel, also from a stick: never scale them by time.

@@ -38,10 +38,6 @@ float wrap(float value, float period) {
     return wrapped >= 0 && wrapped < period ? wrapped : 0;
 }
 
-float pingPong(float value, float peak) {
-    return peak - std::abs(wrap(value, 2 * peak) - peak);
-}
-
 float angleDifference(float from, float to) {
     const float turn = wrap(to - from, 360);
     return turn > 180 ? turn - 360 : turn;
@@ -56,10 +52,6 @@ Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) {
 }
 
 float springTowards(float from, float target, float& velocity, float settleTime, float seconds) {
-    return spring(from, target, velocity, settleTime, seconds);
-}
-
-Vec3 springTowards(Vec3 from, Vec3 target, Vec3& velocity, float settleTime, float seconds) {
     return spring(from, target, velocity, settleTime, seconds);
 }
 

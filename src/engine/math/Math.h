@@ -60,15 +60,12 @@ constexpr float smoothProgress(float a, float b, float value) {
 
 /// Wraps into 0..period, also from below zero.
 float wrap(float value, float period);
-/// Runs from 0 to `peak` and back as `value` grows.
-float pingPong(float value, float peak);
 /// The shortest turn from one heading to another, in -180..180.
 float angleDifference(float from, float to);
 float moveTowards(float from, float to, float maxStep);
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep);
 /// Follows `target` like a critically damped spring that settles in about `settleTime`.
 float springTowards(float from, float target, float& velocity, float settleTime, float seconds);
-Vec3 springTowards(Vec3 from, Vec3 target, Vec3& velocity, float settleTime, float seconds);
 /// Converts without undefined behaviour: truncates, saturates, and turns NaN into 0.
 int truncateToInt(double value);
 /// As `truncateToInt`, to the nearest; a half goes to the even neighbour.

@@ -28,9 +28,4 @@ std::optional<float> Bounds::hitBy(const Ray& ray) const {
     return enter <= leave ? std::optional{enter} : std::nullopt;
 }
 
-std::optional<float> Plane::hitBy(const Ray& ray) const {
-    const float along = -distanceTo(ray.origin) / dot(normal, ray.direction);
-    return std::isfinite(along) && along >= 0 ? std::optional{along} : std::nullopt;
-}
-
 }  // namespace taltrove

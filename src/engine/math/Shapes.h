@@ -68,7 +68,6 @@ struct Plane {
 
     /// Positive on the side that the normal points to.
     float distanceTo(Vec3 point) const { return dot(normal, point) + offset; }
-    std::optional<float> hitBy(const Ray& ray) const;
 };
 
 }  // namespace taltrove

@@ -86,10 +86,6 @@ Vec3 Physics::gravity() {
     return world().laws.gravity;
 }
 
-void Physics::setGravity(Vec3 gravity) {
-    world().laws.gravity = gravity;
-}
-
 bool Physics::layersCollide(Layer a, Layer b) {
     return world().laws.collide(a, b);
 }

@@ -41,7 +41,6 @@ public:
     static std::vector<Collider*> overlapSphere(Vec3 center, float radius, const QueryFilter& filter = {});
 
     static Vec3 gravity();
-    static void setGravity(Vec3 gravity);
 
     /// All layers collide, except that bullets, splinters and fragments pass through one another. Splinters and
     /// fragments bounce off other bodies without pushing them, and never hinder a sliding capsule.

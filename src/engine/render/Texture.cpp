@@ -29,11 +29,4 @@ const Bitmap& Texture::bitmap() const {
     return picture;
 }
 
-void Texture::setBitmap(Bitmap bitmap) {
-    picture = std::move(bitmap);
-    knownSize = {picture.width, picture.height};
-    painter = nullptr;
-    store.reset();
-}
-
 }  // namespace taltrove

@@ -50,7 +50,6 @@ public:
     virtual IVec2 size() const;
     const Bitmap& bitmap() const;
     bool awaitsPainting() const { return picture.empty() && painter; }
-    void setBitmap(Bitmap bitmap);
 
 private:
     friend class gl::TextureStore;

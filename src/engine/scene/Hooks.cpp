@@ -57,10 +57,6 @@ void Hooks::sendContact(SceneObject& object, const Contact& contact) {
     }
 }
 
-bool Hooks::wantsContacts(const SceneObject& object) {
-    return std::ranges::any_of(object.components(), [](Component* c) { return !c->type->lacks(Hook::Contact); });
-}
-
 int Hooks::skippedSteps() {
     return skipped;
 }

@@ -15,8 +15,6 @@ public:
     static void run(Hook step);
     /// To the running components of one object.
     static void sendContact(SceneObject& object, const Contact& contact);
-    /// False once every component of the object is known to ignore contacts.
-    static bool wantsContacts(const SceneObject& object);
 
     /// Calls game code. A missing reference or an index out of range ends only this call, and is logged.
     template <class Call>

@@ -66,10 +66,6 @@ void SceneObject::setLayer(Layer layer) {
     Hooks::sendRearranged(*this);
 }
 
-void SceneObject::setLayerOfAll(Layer layer) {
-    for (SceneObject* at = this; at; at = at->nextWithin(*this)) at->setLayer(layer);
-}
-
 SceneObject* SceneObject::parent() const {
     const Transform* above = place.parent();
     return above ? &above->object() : nullptr;

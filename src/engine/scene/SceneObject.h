@@ -40,8 +40,6 @@ public:
 
     Layer layer() const { return layerIndex; }
     void setLayer(Layer layer);
-    /// Also of everything below.
-    void setLayerOfAll(Layer layer);
 
     Transform& transform() const { return place; }
     SceneObject* parent() const;

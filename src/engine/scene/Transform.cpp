@@ -99,24 +99,11 @@ bool Transform::setParent(Transform* newParent, Keep keep) {
     return true;
 }
 
-Transform& Transform::root() {
-    Transform* top = this;
-    while (top->parent()) top = top->parent();
-    return *top;
-}
-
 bool Transform::isWithin(const Transform& ancestor) const {
     if (!ancestor.links.firstChild) return this == &ancestor;
     for (const Transform* at = this; at; at = at->links.parent)
         if (at == &ancestor) return true;
     return false;
-}
-
-Transform* Transform::child(int index) const {
-    if (index < 0 || index >= numberOfChildren) return nullptr;
-    Transform* found = links.firstChild;
-    while (index-- > 0) found = found->links.next;
-    return found;
 }
 
 std::vector<Transform*> Transform::children() const {

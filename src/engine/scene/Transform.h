@@ -65,12 +65,9 @@ public:
     /// Becomes the last child of `parent`, or a top object for none. Refuses, with false, to close a cycle or to
     /// cross between a template and the scene.
     bool setParent(Transform* parent, Keep keep = Keep::WorldPose);
-    Transform& root();
     /// Whether this is `ancestor` or hangs somewhere below it.
     bool isWithin(const Transform& ancestor) const;
     int childCount() const { return numberOfChildren; }
-    /// None for an index out of range.
-    Transform* child(int index) const;
     /// A snapshot, so the tree may change while it is walked.
     std::vector<Transform*> children() const;
     Transform* firstChild() const { return links.firstChild; }

@@ -31,10 +31,6 @@ Rect Widget::rect() {
     return area_;
 }
 
-Vec2 Widget::screenCentre() {
-    return Screen::flipped(rect().center());
-}
-
 void Widget::setScreenCentre(Vec2 point) {
     const Vec2 way = Screen::flipped(point) - rect().center();
     place.offset += way / scale_;

@@ -59,8 +59,6 @@ public:
 
     /// In pixels from the top left of the window.
     Rect rect();
-    /// The centre as a screen point: pixels from the bottom left.
-    Vec2 screenCentre();
     void setScreenCentre(Vec2 point);
     void setPixelSize(Vec2 size);
 
