@@ -119,9 +119,9 @@ void QdFormNewEditor::getForm() {
 }
 
 bool QdFormNewEditor::ValidatorOk() const {
-    const bool isValid = QdFile::isValidName(FieldName->text());
-    if (!isValid) QdMsg::msgBox(QdLocale::getInfoString(IDsInfo::ERR_BLANKNAME));
-    return isValid;
+    const std::string refusal = QdFile::refusalOf(FieldName->text());
+    if (!refusal.empty()) QdMsg::msgBox(refusal);
+    return refusal.empty();
 }
 
 void QdFormNewEditor::onTerrainChg() {

@@ -103,7 +103,7 @@ void QdMenuEditorLabir::getForm() const {
 }
 
 bool QdMenuEditorLabir::ValidatorOk() const {
-    if (!QdFile::isValidName(FieldName->text())) return refuse(QdLocale::getInfoString(IDsInfo::ERR_BLANKNAME));
+    if (const std::string refusal = QdFile::refusalOf(FieldName->text()); !refusal.empty()) return refuse(refusal);
     if (!isWithin(*FieldLabirWidht, LabirMinWidth, LabirMaxWidth))
         return refuse(QdLocale::format(IDsInfo::ERR_NOTVALIDWIDHT, LabirMinWidth, LabirMaxWidth));
     if (!isWithin(*FieldLabirLeng, LabirMinLeng, LabirMaxLeng))

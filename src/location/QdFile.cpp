@@ -69,6 +69,11 @@ bool QdFile::isValidName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && std::ranges::none_of(text::decode(name), isRefused);
 }
 
+std::string QdFile::refusalOf(std::string_view name) {
+    if (isValidName(name)) return {};
+    return QdLocale::getInfoString(name.empty() ? IDsInfo::ERR_BLANKNAME : IDsInfo::ERR_BADNAME);
+}
+
 std::string QdFile::sripFilePath(std::string_view pFilePath) {
     for (std::string_view scheme : {"file://localhost/", "file:///", "file://", "file:/"})
         if (pFilePath.starts_with(scheme)) return percentDecoded(pFilePath.substr(scheme.size() - 1));

@@ -50,6 +50,8 @@ public:
 
     /// The one check of a name that goes into a path: refuses "", ".", "..", and "/", "~" or a control character.
     static bool isValidName(std::string_view name);
+    /// What to tell the player of a name that `isValidName` refuses; empty for a valid one.
+    static std::string refusalOf(std::string_view name);
     /// The path behind a "file:" address, percent-decoded; any other text unchanged.
     static std::string sripFilePath(std::string_view pFilePath);
 

@@ -92,7 +92,7 @@ void QdSaveDlg::setShowCurRule() {
 
 void QdSaveDlg::onBtnOk() {
     const std::string& name = FieldSaveName->text();
-    if (!QdFile::isValidName(name)) return QdMsg::msgBox(QdLocale::getInfoString(IDsInfo::ERR_BLANKNAME));
+    if (const std::string refusal = QdFile::refusalOf(name); !refusal.empty()) return QdMsg::msgBox(refusal);
     if (!QdGlbOptions::curSaveFile || QdMenuManager::isLoadFailed) return;
     if (!wouldReplaceOtherWork(name)) return saveAndClose(name);
 

@@ -133,7 +133,7 @@ Table<IDsInfo> messages() {
           "Счет:{0} ({1}-{2})\nВремя:{3}:{4:D2}\n Закончились патроны."}},
         {RULE_LABEL_LIMITTARDETS, {"Maximum targets", "Objetivos máximos", "Максимально мишеней"}},
         {INF_GAME_OVER_TEXT_LOS_maxTarget,
-         {"Score:{0} ({1}-{2})\nTime:{3}:{4:D2}\nTargets:{5} из {6}\nOut of targets.",
+         {"Score:{0} ({1}-{2})\nTime:{3}:{4:D2}\nTargets:{5} of {6}\nOut of targets.",
           "Puntuación: {0} ({1}-{2})\nTiempo: {3}:{4:D2}\nObjetivos: {5} de {6}\n Fuera de objetivos.",
           "Счет:{0} ({1}-{2})\nВремя:{3}:{4:D2}\nМишени:{5} из {6}\n Закончились мишени."}},
         {RULE_INLIST_TITLE, {"Rules:", "Normas:", "Правила:"}},
@@ -143,7 +143,7 @@ Table<IDsInfo> messages() {
           "Счет:{0}\n Время:{1}:{2:D2}\nДобавлено: {3}{4}\nИтого: {5}{4}\nНовый Уровень:{6}"}},
         {LEVEL_TITLE, {"Level:", "Nivel:", "Уровень:"}},
         {INF_GAME_OVER_TEXT_LOS_ManualStop,
-         {"Score:{0} ({1}-{2})\nTime:{3}:{4:D2}\nTargets:{5} из {6}\n Stopped by the user.",
+         {"Score:{0} ({1}-{2})\nTime:{3}:{4:D2}\nTargets:{5} of {6}\n Stopped by the user.",
           "Puntuación: {0} ({1}-{2})\nTiempo: {3}:{4:D2}\nObjetivos: {5} de {6}\nDetenido por el usuario.",
           "Счет:{0} ({1}-{2})\nВремя:{3}:{4:D2}\nМишени:{5} из {6}\n Остановлен пользователем."}},
         {INF_LoadingErr,
@@ -166,6 +166,9 @@ Table<IDsInfo> messages() {
         {Preset_QdiCaruselRight,
          {"Counterclockwise rotation\nSpeed: {0}", "Rotación a la derecha\nVelocidad: {0}",
           "Вращение против часовой стрелки\nСкорость: {0}"}},
+        {ERR_BADNAME,
+         {"A name can't hold / or ~, nor be . or ..", "Un nombre no puede llevar / ni ~, ni ser . o ..",
+          "Имя не может содержать / или ~ и не может быть . или .."}},
     };
     return rows;
 }

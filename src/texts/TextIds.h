@@ -96,6 +96,7 @@ enum class IDsInfo {
     Preset_TowerController,
     Preset_QdiCaruselLeft,
     Preset_QdiCaruselRight,
+    ERR_BADNAME,  ///< a name with a character that a file name can't hold
 };
 
 /// Captions in menus and dialogs. There is no 21.

@@ -85,11 +85,15 @@ TEST_F(Screens, TheNewLocationFormRefusesBadNamesAndRemembersItsChoices) {
     start();
     click({"Lacation editor", "New"});
     EXPECT_FALSE(driver->canClick("DDW_makeMethod"));
-    for (const char* name : {"..", "a/b", "a~b"}) {
+    const std::pair<const char*, const char*> refusals[] = {{"", "The Name field is not filled."},
+                                                            {"..", "nor be . or .."},
+                                                            {"a/b", "can't hold /"},
+                                                            {"a~b", "can't hold /"}};
+    for (const auto& [name, refusal] : refusals) {
         click({"FieldName"});
         driver->type(name);
         click({"Ok"});
-        EXPECT_TRUE(driver->sees("The Name field is not filled.")) << name;
+        EXPECT_TRUE(driver->sees(refusal)) << name;
         click({"Ok"});
         ASSERT_EQ(scene(), "QdFormNewEditor");
     }

@@ -140,11 +140,11 @@ void writePlaying(Writer& page) {
          "победить."});
     page.heading({"Money", "Dinero", "Деньги"});
     page.say(
-        {"You start with 200, and a victory pays your score. Later levels ask for an entrance ticket, and a few "
+        {"You start with 200, and a victory pays your score. A level may ask for an entrance ticket, and a few "
          "objects of the palette have a price. If you run short, win a free level again.",
-         "Empiezas con 200 y cada victoria paga tu puntuación. Los niveles avanzados piden una entrada y algunos "
+         "Empiezas con 200 y cada victoria paga tu puntuación. Un nivel puede pedir una entrada y algunos "
          "objetos de la paleta tienen precio. Si te quedas sin fondos, vuelve a ganar un nivel gratuito.",
-         "Вначале у вас 200, а победа приносит столько, сколько вы набрали очков. На поздних уровнях нужен входной "
+         "Вначале у вас 200, а победа приносит столько, сколько вы набрали очков. Уровень может потребовать входной "
          "билет, а некоторые объекты каталога платные. Если денег не хватает, снова выиграйте бесплатный уровень."});
     page.heading({"Before and during a game", "Antes de la partida y durante ella", "До игры и во время неё"});
     page.say(
