@@ -45,10 +45,13 @@ bool restoreGround(QdFile& file, Terrain& terrain) {
     return tail.has_value();
 }
 
+/// Into a copy: the current rule may still be the one that a file list read from a header, and that list shows it.
 void restoreRule() {
     if (!Store::isRuleInTerrain()) return;
-    if (!QdGlbOptions::CurRule) QdGlbOptions::CurRule = std::make_shared<QdRule>();
-    QdGlbOptions::CurRule->loadFromTerrain();
+    const std::shared_ptr<QdRule>& current = QdGlbOptions::CurRule;
+    auto rule = current ? std::make_shared<QdRule>(*current) : std::make_shared<QdRule>();
+    rule->loadFromTerrain();
+    QdGlbOptions::CurRule = std::move(rule);
     QdTimer::timeCurent = Store::GetFloat(key::playTime, 0);
 }
 

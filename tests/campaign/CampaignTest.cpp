@@ -5,6 +5,7 @@
 #include "drive/Bot.h"
 #include "engine/host/Log.h"
 #include "engine/host/Settings.h"
+#include "engine/scene/Scenes.h"
 #include "location/QdFiles.h"
 #include "play/QdRule.h"
 #include "play/QdRuleReferee.h"
@@ -55,6 +56,24 @@ TEST_F(Campaign, IsWonFromTheFirstLevelToTheLastWithRoomToSpare) {
     EXPECT_FALSE(driver->sees("To level"));
     EXPECT_GT(QdGlbOptions::currencySum, 200);
     EXPECT_EQ(Log::warningCount(), 0);
+}
+
+TEST_F(Campaign, LeavingALaterLevelShowsTheFirstWithItsOwnRule) {
+    start();
+    Bot{*driver}.openLevel(1);
+    const QdRule firstRule = *QdGlbOptions::baseLocationFile->curRule;
+    for (const int next : {2, 3}) {
+        Bot{*driver}.win();
+        driver->click(fmt::format("To level {}", next));
+    }
+    Bot{*driver}.win();
+    driver->click("Exit");
+    ASSERT_EQ(Scenes::activeName(), "QdSavaSelect");
+    const QdRule& shown = *QdGlbOptions::baseLocationFile->curRule;
+    EXPECT_EQ(QdGlbOptions::baseLocationFile->name, "Start");
+    EXPECT_EQ(shown.LimitTargets, firstRule.LimitTargets);
+    EXPECT_EQ(shown.isLimitScope, firstRule.isLimitScope);
+    EXPECT_EQ(shown.isLimitShot, firstRule.isLimitShot);
 }
 
 TEST_F(Campaign, NoLevelIsWonByCompletingItAtOnce) {

@@ -51,7 +51,7 @@ TEST_F(LocationDialogs, ABadNameOrAFailedWriteKeepsThePlayerInTheLocation) {
     pressInStrip(IDsGUIButton::MainMenuExit);
     typeInto("FieldSaveName", "..");
     click({"Save"});
-    EXPECT_TRUE(driver->sees("The Name field is not filled."));
+    EXPECT_TRUE(driver->sees("nor be . or .."));
     click({"Ok"});
 
     const Path folder = dataFolder / "Locations/User";
