@@ -159,7 +159,7 @@ TEST_F(Mazes, TheFormStaysOpenAndSaysWhatIsWrong) {
     fill("FieldName", "..");
     fill("FieldLabirWidht", "41");
     fill("FieldLabirLeng", "0");
-    expectRefusal("Name field");
+    expectRefusal("nor be . or ..");
     fill("FieldName", "Mine");
     expectRefusal("width field is not in the range 4 to 40");
     fill("FieldLabirWidht", "4");

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/Routine.h"
@@ -35,6 +38,15 @@ struct ComponentType {
     std::uint32_t missingHooks = 0;  // a bit for each `Hook`, learnt when the default is first reached
 
     bool lacks(Hook hook) const { return missingHooks >> int(hook) & 1; }
+
+    /// Where a `T` lies within a component of this class, once asked: `dynamic_cast` compares the names of classes,
+    /// and that is most of the cost of walking many objects. The place is the same for every object of one class.
+    struct Cast {
+        const void* target;       // names the `T`
+        std::ptrdiff_t distance;  // from the `Component`, or `notA`
+    };
+    static constexpr std::ptrdiff_t notA = PTRDIFF_MIN;
+    std::vector<Cast> casts;
 };
 
 /// A piece of behaviour on a scene object. A class overrides the hooks that it needs, and costs nothing in the others.
@@ -79,6 +91,8 @@ private:
     friend class Lifecycle;
     friend class Hooks;
     friend class Routines;
+    template <class T>
+    friend T* componentAs(Component* component);
 
     /// Once, when its object is first active in the scene, even if the component is disabled.
     virtual void onWake() {}
@@ -116,6 +130,24 @@ private:
     bool doomed = false;
     bool retired = false;  // has had its last hook
 };
+
+template <class T>
+inline constexpr char castTarget = 0;
+
+template <class T>
+T* componentAs(Component* component) {
+    std::vector<ComponentType::Cast>& casts = component->type->casts;
+    auto known = std::ranges::find(casts, &castTarget<T>, &ComponentType::Cast::target);
+    if (known == casts.end()) {
+        T* found = dynamic_cast<T*>(component);
+        const std::ptrdiff_t distance =
+            found ? reinterpret_cast<const char*>(found) - reinterpret_cast<const char*>(component)
+                  : ComponentType::notA;
+        known = casts.insert(casts.end(), {&castTarget<T>, distance});
+    }
+    if (known->distance == ComponentType::notA) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + known->distance);
+}
 
 template <class T>
 inline ComponentType componentType{typeid(T), T::order,

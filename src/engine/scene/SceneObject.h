@@ -12,6 +12,9 @@ namespace taltrove {
 
 class Component;
 struct ComponentType;
+/// `component` as a `T`, or none; as `dynamic_cast`, but learnt once for each class of component.
+template <class T>
+T* componentAs(Component* component);
 
 /// Whether a search also looks at objects that are switched off.
 enum class Search { ActiveOnly, IncludeInactive };
@@ -62,7 +65,7 @@ public:
     template <class T>
     T* get() const {
         for (Component* component : attached)
-            if (T* found = dynamic_cast<T*>(component)) return found;
+            if (T* found = componentAs<T>(component)) return found;
         return nullptr;
     }
     template <class T>
@@ -114,7 +117,7 @@ private:
     template <class T>
     void collect(std::vector<T*>& all) const {
         for (Component* component : attached)
-            if (T* found = dynamic_cast<T*>(component)) all.push_back(found);
+            if (T* found = componentAs<T>(component)) all.push_back(found);
     }
 
     mutable Transform place;
