@@ -43,6 +43,7 @@ std::string definesFor(const DrawKey& key, Role role) {
     if (material.texture) defines += "TEXTURED ";
     if (isCutout) defines += "CUTOUT ";
     if (material.isBlended()) defines += "BLENDED ";
+    if (material.sway != 0) defines += "SWAYING ";  // a software rasteriser pays for the wind of every vertex
     if (!material.isLit) return defines;
     defines += material.isShiny() ? "LIT SHINY " : "LIT ";
     if (key.isSpeck || (isCutout && material.translucency > 0)) defines += "SMALL_FACES ";

@@ -6,7 +6,7 @@
 //     void main() { fragColor = finish(surfaceColor()); }
 //     #endif
 //
-// TEXTURED, CUTOUT, BLENDED, LIT and SHINY follow from the material, LAMPS and PROBE from where the object stands,
+// TEXTURED, CUTOUT, BLENDED, SWAYING, LIT and SHINY follow from the material, LAMPS and PROBE from where the object stands,
 // SMALL_FACES from both.
 #include "engine/render/shaders/View.glsl"
 

@@ -11,11 +11,11 @@ varying vec3 vHaze;
 
 void main() {
     vec3 place = placeOf(aPosition);
-#if defined(SMALL_FACES) && !defined(CUTOUT)
-    emitVertex(place);
-#else
+#if defined(SWAYING) && !(defined(SMALL_FACES) && !defined(CUTOUT))
     float height = max(dot(aRowY.xyz, aPosition), 0.0);
     emitVertex(place + windAt(place + uEye.xyz) * (uSway * height));
+#else
+    emitVertex(place);
 #endif
 #if defined(LIT_AT_CORNERS)
     vPlace = place;  // a corner that swayed in and out of a shadow would flicker
