@@ -6,8 +6,8 @@
 //     void main() { fragColor = finish(surfaceColor()); }
 //     #endif
 //
-// TEXTURED, CUTOUT, BLENDED, SWAYING, LIT and SHINY follow from the material, LAMPS and PROBE from where the object stands,
-// SMALL_FACES from both.
+// TEXTURED, CUTOUT, BLENDED, SWAYING, LIT and SHINY follow from the material, LAMPS and PROBE from where the object
+// stands, SMALL_FACES from both.
 #include "engine/render/shaders/View.glsl"
 
 uniform vec4 uSurface[6];
