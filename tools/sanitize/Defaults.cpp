@@ -10,6 +10,16 @@ const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
 
+/// Reading the threads' own storage, LeakSanitizer at times crashes while it has stopped the graphics driver's threads at
+/// exit. Nothing of the game lives there alone, but the loader keeps a few tables only there.
+const char* __lsan_default_options() {
+    return "use_tls=0";
+}
+
+const char* __lsan_default_suppressions() {
+    return "leak:_dl_map_object_deps\nleak:add_to_global_resize\n";
+}
+
 /// The graphics driver keeps tables for as long as it is loaded. Unloaded, it would leave them looking lost, and its
 /// frames in any report without names.
 int dlclose(void*) {
