@@ -10,8 +10,8 @@ const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
 
-/// Reading the threads' own storage, LeakSanitizer at times crashes while it has stopped the graphics driver's threads at
-/// exit. Nothing of the game lives there alone, but the loader keeps a few tables only there.
+/// Reading the threads' own storage, LeakSanitizer at times crashes while it has stopped the graphics driver's threads
+/// at exit. Nothing of the game lives there alone, but the loader keeps a few tables only there.
 const char* __lsan_default_options() {
     return "use_tls=0";
 }
