@@ -58,7 +58,8 @@ int vok_zel_CharecterDo::getClimbWallType(Vec3& FPosHit, float& alfa, Vec3& rotA
     if (const std::optional<float> toWall = probes.wallDistance()) {
         const Vec3 ahead = transform().forward();
         const Vec3 intoWall = turnAbout(axis::up, degrees(beta)) * ahead;
-        deltMove = projectOnPlane(ahead * *toWall - intoWall * (wallGap + curCollider->bounds().halfSize().x), axis::up);
+        deltMove =
+            projectOnPlane(ahead * *toWall - intoWall * (wallGap + curCollider->bounds().halfSize().x), axis::up);
     }
     return type;
 }

@@ -26,8 +26,7 @@ void VirtualStick::deflect(Vec2 pixels) {
 }
 
 void VirtualStick::feedAxes() const {
-    const Vec2 value =
-        travel / float(std::max(MovementRange, 1)) * (isLikeMouse ? frameShare() : 1);
+    const Vec2 value = travel / float(std::max(MovementRange, 1)) * (isLikeMouse ? frameShare() : 1);
     Input::setVirtualAxis(horizontalAxis, value.x);
     Input::setVirtualAxis(verticalAxis, value.y);
 }

@@ -41,7 +41,8 @@ std::optional<Bounds> shapeBounds(const SceneObject& object) {
         const bool isOwn = &box->object() == &object;
         return Bounds::around(isOwn ? box->center() : object.transform().pointToLocal(center), box->size());
     }
-    if (const auto* renderer = object.get<MeshRenderer>(); renderer && renderer->mesh()) return renderer->mesh()->bounds();
+    if (const auto* renderer = object.get<MeshRenderer>(); renderer && renderer->mesh())
+        return renderer->mesh()->bounds();
     return std::nullopt;
 }
 
@@ -188,7 +189,8 @@ Vec3 QdBox::setVectorLeng(Vec3 fix, Vec3 flex, float len) {
 }
 
 Vec3 QdBox::inwardNormal(const Quad& face) {
-    return normalized(VectorsMultRight(normalized(VectorSet(face[1], face[0])), normalized(VectorSet(face[3], face[0]))));
+    return normalized(
+        VectorsMultRight(normalized(VectorSet(face[1], face[0])), normalized(VectorSet(face[3], face[0]))));
 }
 
 Vec3 QdBox::get3dCenterForPlane(const Quad& corners, float h) {

@@ -157,8 +157,8 @@ private:
     static void repeatPrevious();
 
     std::optional<View> shownView;  ///< None until the panels have been switched since entering edit mode.
-    bool isGobjPrev = false;  ///< Something was held when the last frame ended.
-    float tapTravel = 0;  ///< Pixels that the finger on the world has moved; a tap moves hardly any.
+    bool isGobjPrev = false;        ///< Something was held when the last frame ended.
+    float tapTravel = 0;            ///< Pixels that the finger on the world has moved; a tap moves hardly any.
     std::optional<float> onCancelBtnTime;
     GuiContent GuiCntButtonNextObj;
     GuiContent GuiCntButtonPrevObj;

@@ -44,7 +44,8 @@ private:
     static float rightmost() { return Editor::DownRightX - Editor::WidthButtonSt; }
 
     bool button(float x, const GuiContent& content) const {
-        if (!Gui::button({x, y, Editor::WidthButtonSt, Editor::HightButtonSt}, content, Editor::GuiStCommon)) return false;
+        if (!Gui::button({x, y, Editor::WidthButtonSt, Editor::HightButtonSt}, content, Editor::GuiStCommon))
+            return false;
         Editor::isGUIButtonPress = true;
         return true;
     }
@@ -62,10 +63,8 @@ void drawTurnAndScale(const PanelRows& rows, Editor& editor, const QdItem& item)
 
     const Vec3 scale = item.transform().localScale();
     const float size = std::max(scale.x, scale.y);
-    if (size > item.MinScale && rows.tool(2, "SetSmal", IDsGUIButton::ScaleSmale))
-        editor.GobjectScaleStep(false);
-    if (size < item.MaxScale && rows.tool(3, "SetLarge", IDsGUIButton::ScaleLarge))
-        editor.GobjectScaleStep(true);
+    if (size > item.MinScale && rows.tool(2, "SetSmal", IDsGUIButton::ScaleSmale)) editor.GobjectScaleStep(false);
+    if (size < item.MaxScale && rows.tool(3, "SetLarge", IDsGUIButton::ScaleLarge)) editor.GobjectScaleStep(true);
 }
 
 template <class TeamMember>
@@ -143,7 +142,8 @@ void QdEditorGUI::calkScaleButton() {
 
     CalendarTimeLabelWidth = WidthButtonSt;
     CalendarDateLabelWidth = WidthButton1_5;
-    CalendarSliderWidth = CalendarTimeLabelWidth + CalendarDateLabelWidth + InterButtonX + WidthButton1_5 - WidthButtonSt;
+    CalendarSliderWidth =
+        CalendarTimeLabelWidth + CalendarDateLabelWidth + InterButtonX + WidthButton1_5 - WidthButtonSt;
     CalendarLabelHight = WeatherLabelHight;
 
     if (QdSceeneSizer::me1) QdSceeneSizer::me1->calkScaleButton();

@@ -185,7 +185,8 @@ bool QdEditorGUI::setOnSelPlane(const RayHit& hit, SceneObject& held) {
     int blockCorner = 0;
     const Quad footprint = base.GetSelPlane(face, corner, block, blockFace, blockCorner);
 
-    block.rotationMult(turnBetween(QdBox::inwardNormal(block.getPlanVertex0(blockFace)), -QdBox::inwardNormal(footprint)));
+    block.rotationMult(
+        turnBetween(QdBox::inwardNormal(block.getPlanVertex0(blockFace)), -QdBox::inwardNormal(footprint)));
     block.rotationMult(QdBox::getRotatefor2Plane(block.getPlanVertex0(blockFace), footprint, blockCorner, corner));
     // By the centre of its box, after turning, so that a block sits flush wherever its origin lies.
     held.transform().move(QdBox::get3dCenterForPlane(footprint, block.getNormalPlaneSize(blockFace)) - block.boxCenter);

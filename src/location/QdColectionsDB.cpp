@@ -45,7 +45,8 @@ void QdColectionsDB::DebugPrint() const {
     Log::info("Item List: {}", ListItem.size());
     int count = 0;
     for (const auto& [name, place] : ListItem)
-        Log::info("N: {} - {} in Colection: {} N: {}", count++, name, getColectionName(name), place.selectItemInColection);
+        Log::info("N: {} - {} in Colection: {} N: {}", count++, name, getColectionName(name),
+                  place.selectItemInColection);
 }
 
 }  // namespace taltrove

@@ -19,7 +19,8 @@ constexpr float layerTops[] = {0.15f, 0.3f, 0.4f};
 /// quarter of the broadest swell, so the finer ones are what makes it hills rather than one slope.
 float perlinNoise(Vec2 point) {
     const Vec2 gentleSwell{9, 11};  // lowland in the middle, rising to one side
-    return 0.5f + 0.5f * (glm::perlin(point + gentleSwell) + glm::perlin(point * 13.f) / 16 + glm::perlin(point * 37.f) / 90);
+    return 0.5f +
+           0.5f * (glm::perlin(point + gentleSwell) + glm::perlin(point * 13.f) / 16 + glm::perlin(point * 37.f) / 90);
 }
 
 Vec4 layerWeights(float lowest, float highest, float terrainHeight) {

@@ -78,7 +78,8 @@ void QdSkyProject::onWake() {
 }
 
 void QdSkyProject::Helpers() {
-    lightSettings.Moon = findHelper("Moon", lightSettings.moonInGame, "You need to setup a [Moon] in SkySphere Manager!");
+    lightSettings.Moon =
+        findHelper("Moon", lightSettings.moonInGame, "You need to setup a [Moon] in SkySphere Manager!");
     lightSettings.Sun =
         findHelper("SunLight", lightSettings.dinamicLight, "You need to setup a [Sun] in SkySphere Manager!");
     generalSettings.helpers = {findMarker("SunRise"), findMarker("SunSet")};
@@ -203,7 +204,8 @@ void QdSkyProject::MeshColors() {
     if (!renderer || !renderer->mesh()) return;
     Mesh& dome = *renderer->mesh();
     std::vector<Color> painted(dome.uvs.size());
-    std::ranges::transform(dome.uvs, painted.begin(), [](Vec2 uv) { return blend(topColor, bottomColor, uv.y - 0.1f); });
+    std::ranges::transform(dome.uvs, painted.begin(),
+                           [](Vec2 uv) { return blend(topColor, bottomColor, uv.y - 0.1f); });
     if (painted == dome.colors) return;
     dome.colors = std::move(painted);
     dome.changed();

@@ -16,7 +16,8 @@ inline constexpr EachPhase<int> phaseStarts{sunRiseTimeIM, dayTimeIM, sunSetTime
 Phase phaseAt(int minuteOfDay);
 void drawTemperature(Season season, Phase phase);
 
-/// One physics step's worth of the way to `target`, for the object's own material. Nothing happens for a missing object.
+/// One physics step's worth of the way to `target`, for the object's own material. Nothing happens for a missing
+/// object.
 void approachTint(const Handle<SceneObject>& object, const Color& target, float blendTime);
 
 }  // namespace taltrove::sky

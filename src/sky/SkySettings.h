@@ -92,7 +92,9 @@ struct Seasons {
     SeasonLook auttum{9, 23, Color::bytes(167, 93, 11, 0), Color::bytes(211, 90, 22, 0), "Auttum/GrassAuttum"};
     SeasonLook winter{12, 23, Color::bytes(254, 254, 254, 0), Color::bytes(134, 134, 134, 0), "Winter/Grass"};
 
-    SeasonLook& operator[](Season season) { return *EachSeason<SeasonLook*>{&spring, &summer, &auttum, &winter}[season]; }
+    SeasonLook& operator[](Season season) {
+        return *EachSeason<SeasonLook*>{&spring, &summer, &auttum, &winter}[season];
+    }
 };
 
 /// In degrees Celsius.
@@ -131,7 +133,9 @@ struct RainKind {
     float maximumtemperature = 25, minimumtemperature = 5;
     EachPhase<RainColors> colorsRain;
 
-    bool suits(float temperature) const { return temperature >= minimumtemperature && temperature < maximumtemperature; }
+    bool suits(float temperature) const {
+        return temperature >= minimumtemperature && temperature < maximumtemperature;
+    }
 };
 
 struct SeasonRain {

@@ -126,7 +126,8 @@ TEST_F(Mazes, EveryCellCanBeWalkedTo) {
     const auto centreOf = [&](IVec2 at) { return ground(cellSize * float(at.x), 6 + cellSize * float(at.y)); };
     for (int ways = 0; ways < 2 * 15; ++ways) {
         heading = {heading.y, -heading.x};
-        while (Physics::castLine(centreOf(cell) + axis::up, centreOf(cell + heading) + axis::up, {.ignoring = &builder().object()}))
+        while (Physics::castLine(centreOf(cell) + axis::up, centreOf(cell + heading) + axis::up,
+                                 {.ignoring = &builder().object()}))
             heading = {-heading.y, heading.x};
         cell += heading;
         driver->walkTo(centreOf(cell));

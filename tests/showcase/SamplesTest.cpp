@@ -29,7 +29,8 @@ TEST_F(Samples, BothTowersKillAndNothingPilesUpInTenMinutes) {
 TEST_F(Samples, ACannonballThatMissesIsCaughtByTheScene) {
     start("Towers");
     const CannonTower& cannon = *Scenes::findComponent<CannonTower>();
-    const Handle stray = cannon.m_projectileTemplate->copy(cannon.m_shootPoint->position(), cannon.m_shootPoint->rotation());
+    const Handle stray =
+        cannon.m_projectileTemplate->copy(cannon.m_shootPoint->position(), cannon.m_shootPoint->rotation());
     EXPECT_TRUE(driver->waitUntil([&] { return !stray; }, 2.5f)) << "before the first monster is out";
 }
 

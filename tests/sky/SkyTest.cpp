@@ -57,8 +57,11 @@ TEST_F(Calendar, RunsTwiceAsFastAsItsSpeedAndCarriesIntoTheNewYear) {
 }
 
 TEST_F(Calendar, PhasesBeginOnTheMinuteAndMoveSunAndMoon) {
-    const std::tuple<int, int, Phase> cases[] = {{7, 44, Phase::Night}, {7, 45, Phase::Sunrise}, {8, 30, Phase::Day},
-                                                 {20, 45, Phase::Sunset}, {21, 30, Phase::Night}};
+    const std::tuple<int, int, Phase> cases[] = {{7, 44, Phase::Night},
+                                                 {7, 45, Phase::Sunrise},
+                                                 {8, 30, Phase::Day},
+                                                 {20, 45, Phase::Sunset},
+                                                 {21, 30, Phase::Night}};
     for (const auto& [hour, minutes, phase] : cases) {
         stopAt(hour, minutes);
         EXPECT_EQ(controller->phase(), phase) << hour << ":" << minutes;

@@ -5,7 +5,8 @@
 namespace taltrove::builtin {
 
 std::unique_ptr<Blueprint> blueprintOf(const QdFile& file) {
-    const Recipes chapters[] = {templates(), firstSteps(), excursions(), steadyHands(), marksmanship(), turretLevels(), popUpLevels(), carouselLevels(), locations()};
+    const Recipes chapters[] = {templates(),    firstSteps(),  excursions(),     steadyHands(), marksmanship(),
+                                turretLevels(), popUpLevels(), carouselLevels(), locations()};
     for (const Recipes recipes : chapters) {
         const auto recipe = std::ranges::find(recipes, file.name, &Recipe::name);
         if (recipe == recipes.end()) continue;

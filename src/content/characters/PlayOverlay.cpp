@@ -92,7 +92,7 @@ void makeUseOverlay() {
     Canvas& canvas = pixelCanvas("UseOverlay");
     auto& overlay = canvas.object().add<QdUseControlUI>();
     Button& button = addButton(canvas, "MobileUse1", kit::discIcon("touch_app", true), anchor::centre, {1.4f, 1},
-              action(overlay, &QdUseControlUI::onButtonMblUse1));
+                               action(overlay, &QdUseControlUI::onButtonMblUse1));
     if (QdGlbOptions::isUseMobileJoystick) return;
     Text& key = kit::label(button, "E", kit::Role::Strong, {26, 26, anchor::bottomRight});
     key.style.size = 16;

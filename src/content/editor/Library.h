@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace taltrove {
 class QdEditorCategoryItems;
 }  // namespace taltrove

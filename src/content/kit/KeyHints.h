@@ -11,7 +11,7 @@ namespace cap {
 inline constexpr const char *mouse = "#mouse", *leftClick = "#left", *rightClick = "#right";
 inline constexpr const char *padUp = "@arrow_upward", *padDown = "@arrow_downward";
 inline constexpr const char *padLeft = "@arrow_back", *padRight = "@arrow_forward";
-}
+}  // namespace cap
 
 struct KeyHint {
     bool (*applies)();

@@ -143,7 +143,8 @@ void definePanels() {
     constexpr const char* collection = "Qd_WallPanelCol";
     addTable(Qd_CategoryType::Material, collection, panels, makeWall);
     for (const OpenWall& wall : openWalls)
-        Catalogue::add({Qd_CategoryType::Material, wall.key, collection, [&wall](SceneObject& root) { makeOpenWall(root, wall); }});
+        Catalogue::add({Qd_CategoryType::Material, wall.key, collection,
+                        [&wall](SceneObject& root) { makeOpenWall(root, wall); }});
 }
 
 }  // namespace taltrove::content

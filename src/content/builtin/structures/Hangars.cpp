@@ -55,7 +55,8 @@ void raiseRoof(const Plot& floor) {
                 .fit(girder, {halfWidth - 0.3f, girderDepth, 0.5f});
         }
     }
-    pitchedRoof(floor.up(eavesHeight).turned(90), {2 * (halfDepth + wallThickness), 2.6f, 2 * halfWidth}, look::concrete, look::slates);
+    pitchedRoof(floor.up(eavesHeight).turned(90), {2 * (halfDepth + wallThickness), 2.6f, 2 * halfWidth},
+                look::concrete, look::slates);
     for (const Vec2 place : {Vec2{-4.5f, -6}, {4.5f, -6}, {-4.5f, 6}, {4.5f, 6}})
         floor.at(place).up(eavesHeight).hang(pendant, {.scale = 1.4f});
 }
