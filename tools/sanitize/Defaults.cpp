@@ -13,7 +13,7 @@ const char* __ubsan_default_options() {
 /// Reading the threads' own storage, LeakSanitizer at times crashes while it has stopped the graphics driver's threads
 /// at exit. Nothing of the game lives there alone, but the loader keeps a few tables only there.
 const char* __lsan_default_options() {
-    return "use_tls=0";
+    return "use_tls=0:print_suppressions=0";
 }
 
 const char* __lsan_default_suppressions() {
