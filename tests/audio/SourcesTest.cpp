@@ -30,6 +30,27 @@ TEST_F(Sources, PlayByTheClockWithoutADevice) {
     EXPECT_EQ(syntheses, 0);
 }
 
+TEST_F(Sources, PlayEveryTakeOfAClipButNeverOneTwiceInARow) {
+    constexpr int takes = 4;
+    std::vector<AudioClip::Synthesis> recipes;
+    for (int take = 0; take < takes; ++take)
+        recipes.emplace_back([take] { return std::vector<float>(100, 0.1f * float(take)); });
+    const auto steps = std::make_shared<AudioClip>("Step", 0.1f, std::move(recipes));
+    EXPECT_EQ(steps->synthesize(takes)[0], 0) << "a take out of range is the first";
+
+    Audio::clearHistory();
+    for (int i = 0; i < 40; ++i) source.playOnce(steps);
+    driver.wait(0.1f);
+    std::vector<int> timesPlayed(takes);
+    int last = -1;
+    for (const PlayedSound& played : Audio::history()) {
+        EXPECT_NE(played.take, last);
+        ++timesPlayed.at(std::size_t(played.take));
+        last = played.take;
+    }
+    for (const int times : timesPlayed) EXPECT_GE(times, 5);
+}
+
 TEST_F(Sources, ALoopLastsUntilItIsStoppedOrDisabled) {
     source.loop = source.playOnEnable = true;
     source.releaseTime = 1;

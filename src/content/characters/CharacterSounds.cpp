@@ -29,13 +29,19 @@ Sound grunt() {
     return voice.bandPass(620, 4).mix(voice.bandPass(1150, 5), 0.6f).fade(0.015f, 0.16f).normalize();
 }
 
-/// A step is asked for again as soon as the last has ended, so it lasts exactly as long as one takes at full stick.
+/// A step is asked for again as soon as the last has ended, so it lasts exactly as long as one takes at full stick. Its
+/// takes are all different pairs of feet.
 std::shared_ptr<AudioClip> steps(const char* name, const Gait& gait, float weight, float loudness) {
     constexpr float halfAFrame = 0.008f;
     const float seconds = gait.period / 2 / vok_zel_CharecterControllerAttribute::maxSpeed;
-    return soundClip(
-        name, 2 * seconds - halfAFrame, [=] { return footfall(weight, 1).mix(footfall(weight, 2), 0.85f, seconds); },
-        loudness);
+    constexpr int takes = 8;
+    return kit::soundTakes(
+        name, 2 * seconds - halfAFrame, takes,
+        [=](const kit::Take& take) {
+            const kit::Take other = kit::takeOf(take.index + takes, stepSpread);  // the other foot
+            return footfall(weight, take).mix(footfall(weight, other), 0.85f * other.level / take.level, seconds);
+        },
+        loudness, stepSpread);
 }
 
 vok_zel_AudioLibData bodySounds() {

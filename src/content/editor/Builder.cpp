@@ -19,7 +19,7 @@ using kit::Sound;
 using Walker = vok::zel::vok_zel_FirstPersonController;
 using Flyer = vok::zel::vok_zel_FirstPersonControllerFly;
 
-constexpr int footstepCount = 5;
+constexpr int footstepCount = 8;
 constexpr float steepestTilt = 89;
 
 Sound rushOfAir(float seconds, const kit::Glide& centre) {
@@ -35,9 +35,7 @@ void addWalker(SceneObject& body) {
     walker.m_MouseLook.MinimumX = -steepestTilt;
     walker.m_MouseLook.MaximumX = steepestTilt;
 
-    for (unsigned i = 1; i <= footstepCount; ++i)
-        walker.m_FootstepSounds.push_back(kit::soundClip(
-            "BuilderStep", 0.25f, [i] { return footfall(1, i); }, 0.3f));
+    walker.m_FootstepSounds = footsteps("BuilderStep", footstepCount, 0.25f, 1, 0.3f);
     walker.m_JumpSound = kit::soundClip(
         "BuilderJump", 0.3f,
         [] {

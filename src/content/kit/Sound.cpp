@@ -255,6 +255,20 @@ Sound Sound::looped(float overlap) const {
     return Sound(std::move(loop));
 }
 
+Sound Sound::pitched(float factor) const {
+    if (factor <= 0 || data.empty()) return *this;
+    const auto count = static_cast<size_t>(static_cast<float>(data.size()) / factor);
+    std::vector<float> played(count);
+    for (size_t i = 0; i < count; ++i) {
+        const float place = static_cast<float>(i) * factor;
+        const auto before = std::min(static_cast<size_t>(place), data.size() - 1);
+        const size_t after = std::min(before + 1, data.size() - 1);
+        const float share = place - static_cast<float>(before);
+        played[i] = data[before] * (1 - share) + data[after] * share;
+    }
+    return Sound(std::move(played));
+}
+
 float Sound::peak() const {
     float highest = 0;
     for (float sample : data) highest = std::max(highest, std::abs(sample));
@@ -267,6 +281,26 @@ std::shared_ptr<AudioClip> soundClip(std::string name, float seconds, std::funct
         const float fadeOut = std::min(longestFadeOut, seconds / 4);
         return recipe().lasting(seconds).fade(fadeIn, fadeOut).normalize(loudness).samples();
     });
+}
+
+Take takeOf(int index, Spread spread) {
+    constexpr float goldenShare = 0.618034f;  // steps round the range, each far from the last
+    const float place = std::fmod(goldenShare * static_cast<float>(index), 1.0f) * 2 - 1;
+    const float loudPlace = std::fmod(goldenShare * static_cast<float>(index) + 0.5f, 1.0f) * 2 - 1;
+    return {index, 1 + 7 * static_cast<unsigned>(index), 1 + spread.pitch * place,
+            std::pow(10.0f, spread.level * loudPlace / 20)};
+}
+
+std::shared_ptr<AudioClip> soundTakes(std::string name, float seconds, int count,
+                                      std::function<Sound(const Take&)> recipe, float loudness, Spread spread) {
+    std::vector<AudioClip::Synthesis> takes;
+    for (int index = 0; index < count; ++index) {
+        const Take take = takeOf(index, spread);
+        const auto one = soundClip(
+            name, seconds, [=] { return recipe(take); }, std::min(0.98f, loudness * take.level));
+        takes.emplace_back([one] { return one->synthesize(); });
+    }
+    return std::make_shared<AudioClip>(std::move(name), seconds, std::move(takes));
 }
 
 std::shared_ptr<AudioClip> soundLoop(std::string name, float seconds, std::function<Sound()> recipe, float loudness) {

@@ -91,6 +91,8 @@ public:
     Sound lasting(float seconds) const;
     /// Blends the last `overlap` seconds into the start, so that the sound, that much shorter, repeats without a seam.
     Sound looped(float overlap) const;
+    /// Played that many times faster: higher, and shorter by as much.
+    Sound pitched(float factor) const;
 
     float seconds() const { return static_cast<float>(data.size()) / sampleRate; }
     float peak() const;
@@ -104,6 +106,29 @@ private:
 /// ends, and scaled to peak at `loudness`.
 std::shared_ptr<AudioClip> soundClip(std::string name, float seconds, std::function<Sound()> recipe,
                                      float loudness = 0.9f);
+
+/// How one take of a sound differs from its siblings.
+struct Take {
+    int index;
+    unsigned seed;  ///< For the noises of its recipe; never 0.
+    float pitch;    ///< A factor near 1, for `Sound::pitched` or the recipe's own frequencies.
+    float level;    ///< A factor near 1 on the clip's loudness, applied by `soundTakes`.
+};
+
+/// How far the takes of a clip spread, each way.
+struct Spread {
+    float pitch = 0.05f;  ///< A share of the frequency.
+    float level = 2;      ///< Decibels.
+};
+
+/// The `index`th of a row of takes whose pitches and levels spread evenly over `spread`, in an order in which
+/// neighbours differ.
+Take takeOf(int index, Spread spread = {});
+
+/// As `soundClip`, for a clip of `count` takes, those of `takeOf`.
+std::shared_ptr<AudioClip> soundTakes(std::string name, float seconds, int count,
+                                      std::function<Sound(const Take&)> recipe, float loudness = 0.9f,
+                                      Spread spread = {});
 
 /// The same for a clip that repeats. The recipe must last a quarter of a second longer than `seconds`.
 std::shared_ptr<AudioClip> soundLoop(std::string name, float seconds, std::function<Sound()> recipe,

@@ -21,31 +21,36 @@ Sound slide(float seconds, float pitch) {
     return Sound::noise(seconds).bandPass({pitch, pitch * 1.8f}, 3).fade(seconds / 3, seconds / 3).normalize(0.3f);
 }
 
-Sound blast(GunVoice voice) {
-    const Sound crack = Sound::noise(0.04f).highPass(1800).decay(0.04f);
-    const Sound body = Sound::noise(voice.length, kit::Noise::White, 2).lowPass({voice.brightness, 900, 250});
+Sound blast(GunVoice voice, unsigned seed = 2) {
+    const Sound crack = Sound::noise(0.04f, kit::Noise::White, seed + 1).highPass(1800).decay(0.04f);
+    const Sound body = Sound::noise(voice.length, kit::Noise::White, seed).lowPass({voice.brightness, 900, 250});
     const Sound thump = Sound::tone(voice.length, {voice.thump * 1.6f, voice.thump / 2, voice.thump / 3});
     return crack.mix(body.decay(voice.length), 1.2f).mix(thump.decay(voice.length * 0.8f), 0.9f).drive(3.5f);
 }
 
 /// The blast as it rolls back from the hills.
-Sound rumble(float seconds) {
-    return Sound::noise(seconds, kit::Noise::Pink, 3).lowPass({1400, 200}).fade(0.04f, 0).decay(seconds).normalize();
+Sound rumble(float seconds, unsigned seed = 3) {
+    return Sound::noise(seconds, kit::Noise::Pink, seed).lowPass({1400, 200}).fade(0.04f, 0).decay(seconds).normalize();
 }
 
 }  // namespace
 
+// No two shots in a row sound alike: each take has its own noise, its blast a little higher or lower, and its echo a
+// little later or louder.
 SoundPtr gunshotSound(const std::string& gun, GunVoice voice) {
+    constexpr int takes = 6;
     const float seconds = voice.length * 4;
-    return kit::soundClip(
-        "Shot " + gun, seconds,
-        [=] {
-            return blast(voice)
+    return kit::soundTakes(
+        "Shot " + gun, seconds, takes,
+        [=](const kit::Take& take) {
+            const GunVoice varied{voice.thump * take.pitch, voice.brightness * take.pitch, voice.length / take.pitch};
+            const float echoDelay = 0.02f + 0.012f * float(take.index % 3);
+            return blast(varied, take.seed + 1)
                 .normalize()
-                .mix(rumble(seconds), 0.22f, 0.02f)
-                .mix(clack(voice.thump * 9, 4), 0.12f, 0.05f);
+                .mix(rumble(seconds, take.seed + 2), 0.22f * take.level, echoDelay)
+                .mix(clack(varied.thump * 9, take.seed + 3), 0.12f, 0.05f);
         },
-        0.8f);
+        0.8f, {.pitch = 0.06f, .level = 1.5f});
 }
 
 SoundPtr reloadSound(const std::string& gun, GunVoice voice, float seconds) {
@@ -65,13 +70,16 @@ SoundPtr reloadSound(const std::string& gun, GunVoice voice, float seconds) {
 }
 
 SoundPtr swordSound() {
-    return kit::soundClip(
-        "Sword", 0.6f,
-        [] {
-            const Sound air = Sound::noise(0.4f).bandPass({350, 1900, 500}, 3).envelope({{0, 0}, {0.2f, 1}, {0.4f, 0}});
-            return air.normalize().mix(Sound::struck({{3100, 0.4f}, {4720, 0.3f}}), 0.04f, 0.18f);
+    constexpr int takes = 4;
+    return kit::soundTakes(
+        "Sword", 0.6f, takes,
+        [](const kit::Take& take) {
+            const Sound air = Sound::noise(0.4f, kit::Noise::White, take.seed)
+                                  .bandPass({350, 1900, 500}, 3)
+                                  .envelope({{0, 0}, {0.2f, 1}, {0.4f, 0}});
+            return air.normalize().mix(Sound::struck({{3100, 0.4f}, {4720, 0.3f}}), 0.04f, 0.18f).pitched(take.pitch);
         },
-        0.55f);
+        0.55f, {.pitch = 0.08f, .level = 1.5f});
 }
 
 SoundPtr pickupSound() {

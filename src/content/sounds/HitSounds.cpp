@@ -75,15 +75,20 @@ Sound chime(std::initializer_list<float> pitches, float beat) {
 
 }  // namespace
 
+// A hit or a burst follows each shot, so these too come in takes, a little higher or lower.
 SoundPtr impactSound(Substance substance) {
-    return sharedSound(
-        nameOf("Impact", substance), 0.4f, [=] { return knock(timbreOf(substance)); }, 0.6f);
+    constexpr int takes = 4;
+    return sharedTakes(nameOf("Impact", substance), 0.4f, takes,
+                       [=](const kit::Take& take) { return knock(timbreOf(substance)).pitched(take.pitch); }, 0.6f,
+                       {.pitch = 0.07f, .level = 1.5f});
 }
 
 SoundPtr burstSound(Substance substance) {
+    constexpr int takes = 3;
     const Timbre& timbre = timbreOf(substance);
-    return sharedSound(nameOf("Burst", substance), timbre.debris + 0.3f,
-                       [&] { return shatter(timbre, timbre.debris); });
+    return sharedTakes(nameOf("Burst", substance), timbre.debris + 0.3f, takes,
+                       [&timbre](const kit::Take& take) { return shatter(timbre, timbre.debris).pitched(take.pitch); },
+                       0.9f, {.pitch = 0.05f, .level = 1.5f});
 }
 
 SoundPtr penaltySound(Substance substance) {

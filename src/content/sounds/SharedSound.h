@@ -12,4 +12,12 @@ inline std::shared_ptr<AudioClip> sharedSound(const std::string& name, float sec
                                             [=] { return kit::soundClip(name, seconds, recipe, loudness); });
 }
 
+/// As `kit::soundTakes`, but there is only ever one clip of that name.
+inline std::shared_ptr<AudioClip> sharedTakes(const std::string& name, float seconds, int count,
+                                              std::function<kit::Sound(const kit::Take&)> recipe, float loudness,
+                                              kit::Spread spread) {
+    return Resources::loadOrMake<AudioClip>(
+        "Sounds/" + name, [=] { return kit::soundTakes(name, seconds, count, recipe, loudness, spread); });
+}
+
 }  // namespace taltrove::content

@@ -13,6 +13,7 @@ struct PlayedSound {
     std::string clip;
     float volume = 1;
     Vec3 position{0};
+    int take = 0;  ///< Of those of its clip.
 };
 
 /// The sound device and the listener, who is wherever the main camera is. Sources behave the same without a device.

@@ -45,6 +45,7 @@ void Voice::release(float seconds) {
 void Mixer::start(Voice voice) {
     if (!voice.clip || voice.clip->length() <= 0) return;
     followListener();
+    voice.take = voice.clip->nextTake();
     voice.clockTime = Clock::realNow();
     voice.followSource();
     sound(voices.emplace_back(std::move(voice)));
@@ -74,7 +75,7 @@ void Mixer::sound(Voice& voice) {
     if (voice.delay > 0 || voice.fade <= 0) return;
     const bool begins = !std::exchange(voice.hasBegun, true);
     if (begins && !isPaused) {
-        history.push_back({voice.clip->name(), voice.volume * voice.volumeFactor, voice.position});
+        history.push_back({voice.clip->name(), voice.volume * voice.volumeFactor, voice.position, voice.take});
         if (history.size() > historyLength) history.pop_front();
     }
     if (!device) return;
@@ -86,7 +87,7 @@ void Mixer::sound(Voice& voice) {
     } else if (voice.channel) {
         voice.channel->adjust(mix);
     } else if (mix.gain > 0 && !voice.isOver()) {
-        voice.channel = device->play(voice.clip, begins ? 0 : voice.playhead, mix);
+        voice.channel = device->play(voice.clip, voice.take, begins ? 0 : voice.playhead, mix);
     }
 }
 

@@ -11,6 +11,7 @@ struct Voice {
     /// None once the source has let go of it.
     Handle<const AudioSource> source;
     std::shared_ptr<AudioClip> clip;
+    int take = 0;
     /// Started by `play`, not by `playOnce`.
     bool isMain = false;
     float volumeFactor = 1;

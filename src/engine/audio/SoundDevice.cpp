@@ -82,39 +82,51 @@ SoundDevice::SoundDevice(std::unique_ptr<Connection> opened) : connection(std::m
 
 SoundDevice::~SoundDevice() {
     alDeleteSources(static_cast<ALsizei>(idleSources.size()), idleSources.data());
-    for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+    for (const auto& [clip, takes] : buffers) {
+        for (const ALuint buffer : takes) {
+            if (buffer != 0) alDeleteBuffers(1, &buffer);
+        }
+    }
 }
 
-std::unique_ptr<SoundDevice::Channel> SoundDevice::play(const std::shared_ptr<AudioClip>& clip, float offset,
+std::unique_ptr<SoundDevice::Channel> SoundDevice::play(const std::shared_ptr<AudioClip>& clip, int take, float offset,
                                                         const Mix& mix) {
     if (idleSources.empty()) return nullptr;
     const ALuint source = idleSources.back();
     idleSources.pop_back();
     auto channel = std::make_unique<Channel>(*this, source);
     channel->adjust(mix);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(bufferOf(clip)));
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(bufferOf(clip, take)));
     alSourcef(source, AL_SEC_OFFSET, offset);
     alSourcePlay(source);
     return channel;
 }
 
-unsigned SoundDevice::bufferOf(const std::shared_ptr<AudioClip>& clip) {
-    if (const auto found = buffers.find(clip); found != buffers.end()) return found->second;
+unsigned SoundDevice::bufferOf(const std::shared_ptr<AudioClip>& clip, int take) {
+    take = std::clamp(take, 0, clip->takeCount() - 1);
+    if (const auto found = buffers.find(clip); found != buffers.end() && found->second[take] != 0)
+        return found->second[take];
     std::erase_if(buffers, [](const auto& entry) {
         const bool isForgotten = entry.first.use_count() == 1;
-        if (isForgotten) alDeleteBuffers(1, &entry.second);
+        if (isForgotten) {
+            for (const ALuint buffer : entry.second) {
+                if (buffer != 0) alDeleteBuffers(1, &buffer);
+            }
+        }
         return isForgotten;
     });
 
     std::vector<std::int16_t> samples;
-    for (float sample : clip->synthesize()) {
+    for (float sample : clip->synthesize(take)) {
         samples.push_back(static_cast<std::int16_t>(truncateToInt(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX)));
     }
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(std::span(samples).size_bytes()),
                  AudioClip::sampleRate);
-    return buffers[clip] = buffer;
+    std::vector<unsigned>& takes = buffers[clip];
+    takes.resize(static_cast<std::size_t>(clip->takeCount()));
+    return takes[static_cast<std::size_t>(take)] = buffer;
 }
 
 }  // namespace taltrove::audio

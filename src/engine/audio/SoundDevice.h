@@ -42,18 +42,19 @@ public:
     SoundDevice(const SoundDevice&) = delete;
     ~SoundDevice();
 
-    /// From `offset` seconds into the clip. None while all channels are busy.
-    std::unique_ptr<Channel> play(const std::shared_ptr<AudioClip>& clip, float offset, const Mix& mix);
+    /// From `offset` seconds into that take of the clip. None while all channels are busy.
+    std::unique_ptr<Channel> play(const std::shared_ptr<AudioClip>& clip, int take, float offset, const Mix& mix);
 
 private:
     struct Connection;
 
     explicit SoundDevice(std::unique_ptr<Connection> opened);
-    unsigned bufferOf(const std::shared_ptr<AudioClip>& clip);
+    unsigned bufferOf(const std::shared_ptr<AudioClip>& clip, int take);
 
     std::unique_ptr<Connection> connection;
     std::vector<unsigned> idleSources;
-    std::unordered_map<std::shared_ptr<AudioClip>, unsigned> buffers;
+    /// Of each take made so far; 0 for one that is not.
+    std::unordered_map<std::shared_ptr<AudioClip>, std::vector<unsigned>> buffers;
 };
 
 }  // namespace taltrove::audio
