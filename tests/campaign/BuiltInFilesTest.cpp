@@ -65,6 +65,32 @@ bool shareAFace(const Bounds& a, const Bounds& b) {
     return std::min({highGap.x, highGap.y, highGap.z, lowGap.x, lowGap.z}) < hair;
 }
 
+/// The level's own guns, which lie about for the player to pick up.
+bool isGun(const Piece& piece) {
+    using namespace thing;
+    constexpr std::string_view guns[] = {assaultRifle,  carbine,         battleRifle, machineGun,
+                                         marksmanRifle, boltActionRifle, heavyRifle};
+    return std::ranges::find(guns, std::string_view{piece.key}) != std::end(guns);
+}
+
+TEST_F(BuiltInFiles, ShowTheGunThatALevelNeedsInItsStartView) {
+    constexpr float halfWidth = 25, halfHeight = 28;  // degrees: well inside the view, not at its edge
+    start();
+    for (const auto& file : QdFiles::getFileList(LocationsLVL)) {
+        const auto blueprint = blueprintOf(*file);
+        for (const Piece& piece : blueprint->pieces) {
+            if (!isGun(piece)) continue;
+            SCOPED_TRACE(file->name);
+            const Vec3 eye = blueprint->start->position() + axis::up * 1.6f;
+            const Vec3 way =
+                glm::inverse(fromEuler({0, blueprint->start->heading(), 0})) * (piece.bounds.center() - eye);
+            EXPECT_GT(way.z, 0) << describe(piece, *blueprint);
+            EXPECT_LT(glm::degrees(std::atan2(std::abs(way.x), way.z)), halfWidth) << describe(piece, *blueprint);
+            EXPECT_LT(glm::degrees(std::atan2(std::abs(way.y), way.z)), halfHeight) << describe(piece, *blueprint);
+        }
+    }
+}
+
 TEST_F(BuiltInFiles, AreAllInstalledAtTheFirstStart) {
     start();
     for (const auto& [type, count] :

@@ -71,7 +71,7 @@ void skyCarousel(const Plot& top) {
     const Plot hub = turntable(top, 7, 2.4f);
     for (int index = 0; const Plot& end : spokes(hub, 4, 7.5f, redMosaic, 1.8f)) {
         const Car& car = cars[index++];
-        display(spokes(turntable(end, -25), 4, 2.3f, car.colour), {car.gem}, 2.3f);
+        display(spokes(turntable(end, -14), 4, 2.3f, car.colour), {car.gem}, 2.3f);
     }
     const Plot spire = column(hub.up(0.54f), 6, 0.8f);
     for (const Plot& arm : circle(spire.up(-1.2f), 4, 1.4f)) timber(arm, {0.08f, 0.08f, 2.4f});
@@ -79,18 +79,21 @@ void skyCarousel(const Plot& top) {
     spire.put(goldStar, {.scale = 5});
 }
 
-/// The finale, high above the valley at sunset: seventeen jewels on five carousels, and a salute of balls.
+/// The finale, high above the valley at sunset: seventeen jewels on five carousels, and a salute of balls that are
+/// lost once they fall past the terraces. The jewels turn slowly enough to follow, and with one ball or two they are
+/// enough; the rifle lies on a rest at the parapet, pointing at them.
 void carouselInSky(Blueprint& level) {
     constexpr float bend = -24;
     const std::vector<Plot> landings = skyStairs(level.site("Plain").at(-20, 30).turned(290), 10, bend);
     const Plot terrace = landings.back().turned(-bend);
     level.hour = 17.3f;
     level.start = terrace.at(0, -0.6f);
-    level.goal = {.targets = 24, .shots = 24, .seconds = 130};
+    level.goal = {.targets = 18, .shots = 24, .seconds = 130};
 
     for (const float side : {-90, 0, 90}) gardenWall(terrace.bearing(side, 2), {3.5f, 0.6f}, sandstone);
     for (const float side : {-1, 1}) pillar(terrace.at(side * 2, 2), 0.7f, 0.4f, sandstone);
-    const Placed rifle = pillar(terrace.at(-1, 1.2f), 0.95f, 0.7f, sandstone).put(battleRifle).loadedWith(90);
+    const Placed rifle =
+        pillar(terrace.at(-0.5f, 1.1f), 0.9f, 0.7f, sandstone).turned(-65).put(battleRifle).loadedWith(90);
 
     const Plot stage = terrace.at(0, 0.2f, 21);
     skyTerrace(stage, 7);

@@ -17,7 +17,7 @@ void threeWindows(Blueprint& level) {
     const Plot shop = level.site("Meadow").at(4, 4), front = shop.at(0, -3);
     level.hour = 18.3f;
     level.start = front.at(0, 0.05f, -8);
-    level.goal = {.targets = 3, .shots = 10, .seconds = 120};
+    level.goal = {.targets = 3, .shots = 8, .seconds = 90};
 
     const Plot eaves = room(shop, {11, 3.2f, 6}, greenBrick, {.front = {window(-3.5f), window(0), window(3.5f)}});
     pitchedRoof(eaves, {11, 2.2f, 6}, greenBrick);
@@ -53,7 +53,7 @@ void sevenBottles(Blueprint& level) {
     const Plot terrace = deck(beach, {8, 6});
     level.hour = 16;
     level.start = terrace.at(0, 1);
-    level.goal = {.targets = 7, .shots = 20, .seconds = 120};
+    level.goal = {.targets = 7, .shots = 16, .seconds = 90};
 
     for (const Vec2 corner : {Vec2{-3.8f, -2.8f}, {3.8f, -2.8f}, {-3.8f, 2.8f}, {3.8f, 2.8f}})
         timber(terrace.at(corner), {0.18f, 3, 0.18f});
@@ -118,7 +118,7 @@ void sixTargetsInTheHangar(Blueprint& level) {
     const Plot hangar = level.site("Plain"), floor = stockedHangar(hangar);
     level.hour = 15.5f;
     level.start = hangar.at(-3, 0.1f, -29).turned(6);
-    level.goal = {.targets = 6, .shots = 18, .seconds = 150};
+    level.goal = {.targets = 6, .shots = 15, .seconds = 120};
 
     constexpr Style small{.scale = 0.7f};
     floor.at(1.2f, 9).put(pallet).put(canister, small);
@@ -154,7 +154,7 @@ void maze8x8(Blueprint& level) {
     const Plot entrance = maze.middleOf(maze.entrance()).at(0, -1.5f);
     level.hour = 9;
     level.start = entrance.at(0, -11);
-    level.goal = {.targets = 3, .seconds = 300};
+    level.goal = {.targets = 3, .seconds = 240};
 
     maze.build(2.6f, mossyStone);
     scatter(gate.at(0, 12), {22, 22}, 36, {fern, burdock, seedling, thistle});

@@ -60,12 +60,13 @@ void twoItems(Blueprint& level) {
     plant(yard, burdock, {{-1.7f, 4.5f}, {1.9f, 5.6f}, {-5, 6}, {5.6f, 7}});
 }
 
-/// A tournament green with three butts: paper only scores, the more the nearer its middle, and shots run out.
+/// A tournament green with three butts: paper only scores, the more the nearer its middle, and shots run out. A few
+/// good shots are enough.
 void threeBigTargets(Blueprint& level) {
     const Plot green = level.site("Range").at(0, -14);
     level.hour = 11;
     level.start = deck(green, {7, 5});
-    level.goal = {.score = 20, .shots = 10};
+    level.goal = {.score = 30, .shots = 10};
 
     const auto butt = [&](Vec2 place, Name face, float size) {
         const Plot spot = green.at(place);
@@ -88,12 +89,12 @@ void threeBigTargets(Blueprint& level) {
     row(green.at(-7, 31), green.at(7, 32), 3, {birch, linden});
 }
 
-/// A walled garden with a single door: walk, and use.
+/// A walled garden with a single door: walk, use, and find the second prize once inside.
 void oneDoor(Blueprint& level) {
     const Plot gate = level.site("Meadow").at(0, -2), garden = gate.at(0, 7.875f);
     level.hour = 15.5f;
     level.start = gate.at(0, -10);
-    level.goal = {.targets = 1};
+    level.goal = {.targets = 2, .shots = 8};
 
     room(garden, {16, 3.2f, 16}, oldBrick, {.front = {door(0, plankDoor, oldPlanks)}});
     gableRoof(gate.at(0, 2.45f, -0.525f), {2.4f, 0.45f, 0.8f});
@@ -108,17 +109,17 @@ void oneDoor(Blueprint& level) {
     }
     const Plot court = gate.at(0, 12.5f).tiles({4, 4}, blueFlowers);
     pillar(court, 1.3f, 0.5f, limestone).put(goldStar, {.scale = 1.2f, .look = red});
-    gardenWall(court.at(0, 1.7f), {3, 2.7f}, whitewash);
+    gardenWall(court.at(0, 1.7f), {3, 2.7f}, whitewash).at(1, 0).put(wineBottle, {.scale = 1.6f});
 
     level.walkthrough.walk(gate.at(0, -1.3f)).use(gate.up(1.3f));
 }
 
-/// In a little temple: what bursts may leave another target behind.
+/// In a little temple: what bursts may leave another target behind, three times over.
 void ballInVase(Blueprint& level) {
     const Plot temple = level.site("Meadow").at(2, 8);
     level.hour = 9;
     level.start = temple.at(0, -13);
-    level.goal = {.targets = 2, .shots = 10};
+    level.goal = {.targets = 6, .shots = 12};
 
     stairs(temple.at(0, -4.2f), {5, 0.6f, 1.2f}, limestone);
     const Plot floor = temple.block({9, 0.55f, 6}, limestone).tiles({9, 6}, marble);
@@ -127,9 +128,24 @@ void ballInVase(Blueprint& level) {
     pitchedRoof(floor.up(3.8f).block({9, 0.45f, 6}, sandstone).turned(90), {6, 1.4f, 9}, whitewash);
     floor.at(0, 2.4f).fit(wallTile, {3.1f, 3.8f, 0.1f}, {.look = opal});
 
-    const Plot altar = pillar(floor, 0.7f, 1.3f, sandstone);
-    altar.put(vase, {.scale = 1.7f});
-    altar.up(0.21f).put(targetBall, {.scale = 0.55f, .look = red});
+    struct Altar {
+        Vec2 place;
+        float height, width, vaseScale, ballHeight, ballScale;
+        Name colour;
+    };
+    // clang-format off
+    constexpr Altar altars[] = {
+        // place         height width  vase  ball at  ball   colour
+        {{0, 0},         0.7f,  1.3f,  1.7f, 0.21f,   0.55f, red},
+        {{-2.9f, 0.8f},  1.1f,  0.8f,  1.2f, 0.15f,   0.4f,  blue},
+        {{2.9f, 0.8f},   1.1f,  0.8f,  1.2f, 0.15f,   0.4f,  green},
+    };
+    // clang-format on
+    for (const Altar& altar : altars) {
+        const Plot top = pillar(floor.at(altar.place), altar.height, altar.width, sandstone);
+        top.put(vase, {.scale = altar.vaseScale});
+        top.up(altar.ballHeight).put(targetBall, {.scale = altar.ballScale, .look = altar.colour});
+    }
 
     path(temple.at(0, -16), temple.at(0, -4.2f), 2.6f, octagons);
     for (const float side : {-1, 1}) {
@@ -145,7 +161,7 @@ void inOneOfThree(Blueprint& level) {
     const Plot huts = level.place(66, 55);
     level.hour = 13;
     level.start = huts.at(0, -10);
-    level.goal = {.targets = 1, .seconds = 90};
+    level.goal = {.targets = 1, .seconds = 75};
 
     const Plot left = huts.at(-5, 0), right = huts.at(5, 0);
     booth(left, door(0, bracedDoor), bluePlaster, slates).put(thermos, {.scale = 1.5f});
@@ -170,7 +186,7 @@ void oneHiddenTarget(Blueprint& level) {
     const Plot ruin = level.site("Meadow").at(-4, -4), crypt = ruin.at(9, 11);
     level.hour = 13.5f;
     level.start = ruin.at(-1, -13).turned(5);
-    level.goal = {.targets = 1, .seconds = 150};
+    level.goal = {.targets = 1, .seconds = 100};
 
     const Plot gatehouse = wall(ruin, {7, 4.2f}, warmRubble, {{0, {2.6f, 3.2f}}}, 0.9f);
     for (const float x : {-2.6f, -1.f, 2.2f}) gatehouse.at(x, 0).block({0.8f, 0.7f, 0.9f}, warmRubble);

@@ -54,7 +54,7 @@ void paperAndBottles(Blueprint& level) {
     const Plot line = level.site("Range").at(0, -8);
     level.hour = 8.3f;
     level.start = line;
-    level.goal = {.targets = 2, .score = 60, .shots = 16};
+    level.goal = {.targets = 2, .score = 70, .shots = 16};
 
     awning(deck(line.at(0, 0.4f), {7, 4}).turned(180), {7, 2.9f, 4}, greenMosaic);
     const Plot counter = shelf(line.at(0, 0.1f, 1.9f), 6.2f, 0.9f);

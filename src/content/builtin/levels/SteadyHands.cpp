@@ -49,7 +49,7 @@ void vaseOverTheLake(Blueprint& level) {
     const Plot shore = level.place(66, 59.5f);
     const Plot stage = deck(shore.at(0, 0.5f, 15), {6, 5});
     level.hour = 18.1f;
-    level.goal = {.targets = 5, .shots = 14, .seconds = 90};
+    level.goal = {.targets = 5, .shots = 12, .seconds = 75};
 
     const auto pileUnder = [](const Plot& top) {
         const Plot bed = top.onGround().up(-0.2f);
@@ -87,7 +87,7 @@ void threeCardinalPoints(Blueprint& level) {
     const Plot centre = level.site("Downs");
     level.hour = 10;
     level.start = centre.at(2.5f, -15).turned(-9);
-    level.goal = {.targets = 3, .shots = 9, .seconds = 120};
+    level.goal = {.targets = 3, .shots = 8, .seconds = 100};
 
     const Plot lookout = watchtower(centre.tiles({7, 7}, flagstones));
     const auto pen = [&](float direction, Key gem, Name masonry, Name mosaic, Key tree) {
@@ -118,7 +118,7 @@ void findAChest(Blueprint& level) {
     const Plot home = level.site("Meadow").at(0, 4);
     level.hour = 19.4f;
     level.start = home.at(-1, -15);
-    level.goal = {.targets = 1, .seconds = 180};
+    level.goal = {.targets = 1, .seconds = 150};
 
     const Floors floors = cottage(home, brownBrick);
     const auto hide = [](const Plot& spot, Key contents, float scale) {
