@@ -80,15 +80,15 @@ void skyCarousel(const Plot& top) {
 }
 
 /// The finale, high above the valley at sunset: seventeen jewels on five carousels, and a salute of balls that are
-/// lost once they fall past the terraces. The jewels turn slowly enough to follow, and with one ball or two they are
-/// enough; the rifle lies on a rest at the parapet, pointing at them.
+/// lost once they fall past the terraces. The jewels turn slowly enough to follow, all but one of them win, and every
+/// ball hit makes up for another that is missed; the rifle lies on a rest at the parapet, pointing at them.
 void carouselInSky(Blueprint& level) {
     constexpr float bend = -24;
     const std::vector<Plot> landings = skyStairs(level.site("Plain").at(-20, 30).turned(290), 10, bend);
     const Plot terrace = landings.back().turned(-bend);
     level.hour = 17.3f;
     level.start = terrace.at(0, -0.6f);
-    level.goal = {.targets = 18, .shots = 24, .seconds = 130};
+    level.goal = {.targets = 16, .shots = 24, .seconds = 130};
 
     for (const float side : {-90, 0, 90}) gardenWall(terrace.bearing(side, 2), {3.5f, 0.6f}, sandstone);
     for (const float side : {-1, 1}) pillar(terrace.at(side * 2, 2), 0.7f, 0.4f, sandstone);
