@@ -46,11 +46,14 @@ std::shared_ptr<AudioClip> steps(const char* name, const Gait& gait, float weigh
 
 vok_zel_AudioLibData bodySounds() {
     using enum vok_zel_AudioIDs;
-    const auto rung = [] {
-        return Sound::struck({{210, 0.1f}, {470, 0.07f, 0.6f}, {1130, 0.04f, 0.3f}}).mix(rustle(0.2f, 3), 0.25f, 0.05f);
+    constexpr int rungTakes = 4;  // a climb is a run of them
+    const auto rung = [](const kit::Take& take) {
+        return Sound::struck({{210, 0.1f}, {470, 0.07f, 0.6f}, {1130, 0.04f, 0.3f}})
+            .mix(rustle(0.2f, take.seed + 2), 0.25f, 0.05f)
+            .pitched(take.pitch);
     };
     return {{
-        {Climb, soundClip("Climb", 0.33f, rung, 0.3f)},
+        {Climb, kit::soundTakes("Climb", 0.33f, rungTakes, rung, 0.3f, stepSpread)},
         {Jump, soundClip(
                    "Jump", 0.25f, [] { return footfall(1, 3).mix(rustle(0.22f, 4), 0.5f); }, 0.35f)},
         {WalkStep, steps("WalkStep", walking, 0.8f, 0.16f)},
