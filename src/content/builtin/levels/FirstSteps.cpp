@@ -109,7 +109,8 @@ void oneDoor(Blueprint& level) {
     }
     const Plot court = gate.at(0, 12.5f).tiles({4, 4}, blueFlowers);
     pillar(court, 1.3f, 0.5f, limestone).put(goldStar, {.scale = 1.2f, .look = red});
-    gardenWall(court.at(0, 1.7f), {3, 2.7f}, whitewash).at(1, 0).put(wineBottle, {.scale = 1.6f});
+    pillar(court.at(1.3f, 0.7f), 1, 0.4f, limestone).put(wineBottle, {.scale = 2.4f});
+    gardenWall(court.at(0, 1.7f), {3, 2.7f}, whitewash);
 
     level.walkthrough.walk(gate.at(0, -1.3f)).use(gate.up(1.3f));
 }
