@@ -48,6 +48,18 @@ TEST_F(Slots, ARifleIsTakenFedFiredReloadedZoomedAndDropped) {
     EXPECT_TRUE(rifle.get<QdItemUse>()->isDo());
 }
 
+TEST_F(Slots, ADeviceDroppedWhileLookingUpLandsBelowAndNotOnItsCarrier) {
+    launch();
+    play();
+    driver->key(Key::Digit1);
+    const SceneObject& pistol = *slots().getSelectObject();
+    driver->aimAt(Range::at({0, 100, 1}));
+    driver->key(Key::G);
+    driver->wait(1);
+    EXPECT_FALSE(pistol.get<QdItemDevA>()->isOnSlot);
+    EXPECT_NEAR(pistol.transform().position().y, Range::at(Vec3{0}).y, 0.01f);
+}
+
 TEST_F(Slots, TheSwordSwingsAndTheRemoteControlReachesFar) {
     launch();
     range.put("QdiSword01", {0, 0, 2});
