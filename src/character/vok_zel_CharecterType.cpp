@@ -17,7 +17,7 @@ namespace taltrove {
 namespace {
 
 constexpr float switchInterval = 0.3f;
-constexpr float smallestCorrectionStep = 0.01f;
+constexpr float cameraClearance = 0.15f;  // metres around the camera, more than the corners of its near plane
 
 Vec3 withHeight(Vec3 point, float share) {
     return {point.x, point.y * share, point.z};
@@ -89,6 +89,8 @@ void vok_zel_CharecterType::setType(vok_zel_CharType newCharecterType) {
     camera->setParent(view.pivot);
     camera->setLocalScale(Vec3{1});
     camera->setLocalPose(view.cameraPosition, fromEuler(view.cameraEuler));
+    cameraRest = view.cameraPosition;
+    cameraReach = -1;
     if (LookPoint && view.lookParent) LookPoint->setParent(view.lookParent);
     SetCameraAngle();
     QdMobileControl::setChgType();
@@ -151,21 +153,38 @@ void vok_zel_CharecterType::cameraZoom(float mult) {
     Transform* camera = playerCamera();
     if (!camera || !thirdTypeCameraPivot || CharecterType == vok_zel_CharType::first) return;
     const Vec3 pivot = thirdTypeCameraPivot->position();
-    const Vec3 offset = camera->position() - pivot;
+    const Vec3 offset = restingCameraPosition(*camera) - pivot;
     const float share = QdGlbOptions::CameraStepMove * mult;
-    if (share >= 1) return camera->setPosition(pivot + limitLength(offset, CameraMinDist));
-
     const Vec3 candidate = offset * (1 - share);
-    if (mult > 0 ? length(candidate) > CameraMinDist : length(candidate) < CameraMaxDist)
+    if (share >= 1) {
+        camera->setPosition(pivot + limitLength(offset, CameraMinDist));
+    } else if (mult > 0 ? length(candidate) > CameraMinDist : length(candidate) < CameraMaxDist) {
         camera->setPosition(pivot + candidate);
+    } else {
+        return;
+    }
+    cameraRest = camera->localPosition();
+    cameraReach = -1;
+}
+
+Vec3 vok_zel_CharecterType::restingCameraPosition(const Transform& camera) const {
+    const Transform* pivot = currentView().pivot;
+    return pivot && camera.parent() == pivot ? pivot->pointToWorld(cameraRest) : camera.position();
 }
 
 void vok_zel_CharecterType::cameraCorrect() {
     Transform* camera = playerCamera();
     const Transform* pivot = currentView().pivot;
     if (!camera || !pivot) return;
-    if (CharecterType != vok_zel_CharType::first)
-        return camera->setPosition(setCameraPos(pivot->position(), camera->position(), CameraStepMove));
+    if (CharecterType != vok_zel_CharType::first) {
+        // Pulled in at once, so that nothing ever hides the character, and eased out again once the way is clear.
+        const Vec3 centre = pivot->position(), wanted = restingCameraPosition(*camera);
+        const float free = distance(centre, setCameraPos(centre, wanted));
+        const bool isEasing = cameraReach >= 0 && cameraReach < free;
+        cameraReach = isEasing ? cameraReach + (free - cameraReach) * std::clamp(CameraStepMove, 0.0f, 1.0f) : free;
+        const float reach = distance(centre, wanted);
+        return camera->setPosition(reach > 0 ? blend(centre, wanted, cameraReach / reach) : wanted);
+    }
 
     const SceneObject* held = QdMenuManager::isZoom ? selectedObject() : nullptr;
     if (const auto* gun = held ? held->get<QdItemDevGun>() : nullptr)
@@ -174,13 +193,13 @@ void vok_zel_CharecterType::cameraCorrect() {
         camera->lookAt(LookPoint->position());
 }
 
-Vec3 vok_zel_CharecterType::setCameraPos(Vec3 player, Vec3 desiredCamPos, float step) {
+Vec3 vok_zel_CharecterType::setCameraPos(Vec3 player, Vec3 desiredCamPos) {
     const QueryFilter others{.ignoring = QdGlbOptions::CurPlayer ? &QdGlbOptions::CurPlayer->object() : nullptr};
-    Vec3 candidate = desiredCamPos;
-    for (float share = 0; share < 1 && Physics::castLine(player, candidate, others);
-         share += std::max(step, smallestCorrectionStep))
-        candidate = blend(desiredCamPos, player, share);
-    return candidate;
+    const float reach = distance(player, desiredCamPos);
+    if (!(reach > 0)) return desiredCamPos;
+    const Ray way{player, (desiredCamPos - player) / reach};
+    const std::optional<RayHit> hit = Physics::castSphere(way, cameraClearance, reach, others);
+    return hit ? way.at(std::max(hit->distance, 0.0f)) : desiredCamPos;
 }
 
 void vok_zel_CharecterType::setZoom(bool isZoomP) {

@@ -35,7 +35,7 @@ public:
     Handle<Transform> firstTypeCameraPivot;
     float firstTypeMaxLookPosX = 1.5f, firstTypeMaxLookPosY = 5, firstTypeLookPosZ = 2;
 
-    float CameraStepMove = 0.5f;  ///< The share of the way to the pivot by which a blocked camera closes in.
+    float CameraStepMove = 0.5f;  ///< The share of the way back by which a camera that was pulled in returns a frame.
     float CameraMinDist = 2;
     float CameraMaxDist = 15;
     Handle<Transform> LookPoint;
@@ -49,6 +49,8 @@ public:
     Vec3 startPostThirdTypeCameraPivot{0};
     Vec3 startPostCinemaTypeCameraPivot{0};
     Handle<Transform> currentCameraPivot;
+    /// Where the camera of an outside view hangs under its pivot while nothing stands in the way.
+    Vec3 cameraRest{0};
     Handle<vok_zel_CharecterControllerAttribute> ChAtr;
     Handle<vok_zel_CharecterControllerVirtual> ChcVirt;
     Handle<vok_zel_CharecterControllerMobile> ChMobile;
@@ -80,9 +82,11 @@ public:
 
     /// Closer for a positive value.
     void cameraZoom(float mult);
+    /// Keeps the camera of an outside view on the character's side of whatever stands between them.
     void cameraCorrect();
-    /// The desired position or, when something stands between it and `player`, a nearer one.
-    static Vec3 setCameraPos(Vec3 player, Vec3 desiredCamPos, float step);
+    /// The desired position or, when something stands between it and `player`, the nearest point on the player's side
+    /// of it, with room for the camera's near plane.
+    static Vec3 setCameraPos(Vec3 player, Vec3 desiredCamPos);
 
     // The sight, in the first view
 
@@ -109,11 +113,15 @@ private:
     void onLateFrame() override;
 
     View currentView() const;
+    /// In the world; the camera's own position when it hangs elsewhere.
+    Vec3 restingCameraPosition(const Transform& camera) const;
     /// None unless this is the player's character.
     Transform* playerCamera();
     SceneObject* selectedObject() const;
     void markBusy();
     void takeControl(QdCurPlaeyr& player);
+
+    float cameraReach = -1;  ///< How far behind its pivot the camera was shown; below 0 when that is to be found.
 };
 
 }  // namespace taltrove

@@ -201,14 +201,21 @@ float QdItem::getAllChildY() const {
     return lowest;
 }
 
-std::optional<RayHit> QdItem::RaycastDown() const {
+std::optional<RayHit> QdItem::RaycastDown(const SceneObject* carrier) const {
     constexpr float headStart = 0.01f;  // an origin that lies on a surface must find that surface
-    const Ray down{transform().position() + axis::up * headStart, axis::down};
-    return Physics::castRay(down, Physics::unlimited, {.ignoring = &object()});
+    constexpr int mostCarrierParts = 4;
+    Ray down{transform().position() + axis::up * headStart, axis::down};
+    for (int part = 0; part <= mostCarrierParts; ++part) {
+        const std::optional<RayHit> hit = Physics::castRay(down, Physics::unlimited, {.ignoring = &object()});
+        if (!hit || !carrier || !hit->collider->transform().isWithin(carrier->transform())) return hit;
+        // A ray that starts inside a collider misses it, so one that starts just within the carrier passes through.
+        down.origin = hit->point + axis::down * headStart;
+    }
+    return std::nullopt;
 }
 
-void QdItem::DownOnTerrain() {
-    if (const std::optional<RayHit> ground = RaycastDown()) setOnTerrain(ground->point);
+void QdItem::DownOnTerrain(const SceneObject* carrier) {
+    if (const std::optional<RayHit> ground = RaycastDown(carrier)) setOnTerrain(ground->point);
 }
 
 void QdItem::DownOnTerrain(Vec3 point) {

@@ -112,8 +112,9 @@ public:
     std::optional<Bounds> getBounds() const;
     /// The lowest bottom among its placed children; the largest float when there is none.
     float getAllChildY() const;
-    std::optional<RayHit> RaycastDown() const;
-    void DownOnTerrain();
+    /// What lies below it, past the body of the character that carries it, if any.
+    std::optional<RayHit> RaycastDown(const SceneObject* carrier = nullptr) const;
+    void DownOnTerrain(const SceneObject* carrier = nullptr);
     void DownOnTerrain(Vec3 point);
     void setOnTerrain(Vec3 point);
     float getYPivotByCenter(bool onGrid) const;

@@ -57,7 +57,7 @@ void QdItemBullet::trace(Vec3 from, Vec3 to) {
 
 bool QdItemBullet::strike(const RayHit& hit) {
     QdItemDisruption* effect = hit.object()->get<QdItemDisruption>();
-    if (effect || numHit == 0) showFlash(hit);
+    if (!effect && numHit == 0) showFlash(hit);  // a hit effect shows for itself
     if (effect) effect->step(hit, *this);
     ++numHit;
     const bool hasGivenWay = !hit.collider->isRunning();

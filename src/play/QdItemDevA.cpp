@@ -40,9 +40,18 @@ void QdItemDevA::playClip(const std::string& clipName) {
     player->play(clipName);
 }
 
+void QdItemDevA::finishClip() {
+    if (ClipPlayer* player = get<ClipPlayer>()) player->finish();
+}
+
 void QdItemDevA::playUseParticles() {
     if (ParticleEmitter* emitter = UseParticleSystem ? UseParticleSystem->get<ParticleEmitter>() : nullptr)
         emitter->play();
+}
+
+void QdItemDevA::stopUseParticles() {
+    if (ParticleEmitter* emitter = UseParticleSystem ? UseParticleSystem->get<ParticleEmitter>() : nullptr)
+        emitter->stop();
 }
 
 void QdItemDevA::aimAtScreenCentre() {

@@ -72,7 +72,10 @@ public:
 protected:
     /// Plays a clip of the device's own clip player from its start; nothing without either.
     void playClip(const std::string& clipName);
+    /// Ends the clip that plays, in the pose of its end.
+    void finishClip();
     void playUseParticles();
+    void stopUseParticles();
     /// Draws the aim mark in the middle of the screen.
     static void aimAtScreenCentre();
 };

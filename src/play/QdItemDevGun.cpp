@@ -6,6 +6,7 @@
 #include "core/QdGlbOptions.h"
 #include "core/QdLocale.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/host/Log.h"
 #include "engine/host/Screen.h"
 #include "engine/physics/Physics.h"
@@ -61,12 +62,26 @@ void QdItemDevGun::DoUse() {
     if (autoFire) return stopUse();
     autoFire = true;
     Time_Reload = 0;
-    if (animator) animator->setBool("Fire", true);
+    if (animator) {
+        animator->setBool("Fire", true);
+    } else {
+        playClip(FireClipName);
+    }
+    playUseParticles();
+    playSound(object(), UseAudioClip);
 }
 
+/// An automatic gun's clip, flash and sound last for as long as it fires; a single shot's end by themselves.
 void QdItemDevGun::stopUse() {
     autoFire = false;
-    if (isAutoRepeatDoUse && animator) animator->setBool("Fire", false);
+    if (!isAutoRepeatDoUse) return;
+    if (animator) {
+        animator->setBool("Fire", false);
+    } else if (!FireClipName.empty()) {
+        finishClip();
+    }
+    if (AudioSource* source = get<AudioSource>(); source && UseAudioClip && QdGlbOptions::isAudioPlay) source->stop();
+    stopUseParticles();
 }
 
 void QdItemDevGun::fireOneShot() {
@@ -75,7 +90,6 @@ void QdItemDevGun::fireOneShot() {
     --CurNumShellInMagazine;
     if (QdGlbOptions::CurPlayer) QdGlbOptions::CurPlayer->addScope(0);
     launchBullet();
-    showShot();
 }
 
 void QdItemDevGun::launchBullet() {
@@ -93,12 +107,6 @@ void QdItemDevGun::launchBullet() {
         bullet->prevPosition = line.origin;
     }
     if (RigidBody* body = shot.get<RigidBody>()) body->addForce(line.direction * StartForce);
-}
-
-void QdItemDevGun::showShot() {
-    if (!animator) playClip(FireClipName);
-    playUseParticles();
-    playSound(object(), UseAudioClip);
 }
 
 Ray QdItemDevGun::lineOfFire() const {

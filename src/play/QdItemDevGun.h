@@ -43,7 +43,6 @@ private:
 
     void fireOneShot();
     void launchBullet();
-    void showShot();
     void finishReload();
     void watchForErrors();
 

@@ -102,7 +102,7 @@ void QdItemDisruption::InfoRefereeOnDestroy() {
 
 int QdItemDisruption::calkScope(QdCurPlaeyr* curPlaeyr, Vec3 startPosition, Vec3 endPosition, float pZoom,
                                 float gunScopeBonus) {
-    if (!curPlaeyr) return 0;
+    if (!curPlaeyr || !QdRuleReferee::isCounting()) return 0;
     curPlaeyr->lastAddScope = 0;
 
     int points = truncateToInt(ScopeMult);

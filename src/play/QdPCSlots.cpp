@@ -32,14 +32,14 @@ void putInHands(QdItemDevA& device, const vok_zel_CharecterType& hands) {
     device.onHand2ObjTransform->setLocalPose(device.onHand2Position, fromEuler(device.onHand2Rotation));
 }
 
-/// Sets a device down, level, on whatever lies below the hand that held it.
-void setDown(SceneObject& device, float heading) {
+/// Sets a device down, level, on whatever lies below the hand that held it, never on the carrier.
+void setDown(SceneObject& device, const SceneObject& carrier, float heading) {
     Transform& place = device.transform();
     const Vec3 hand = (place.parent() ? *place.parent() : place).position();
     place.setParent(Terrain::active() ? &Terrain::active()->transform() : nullptr, Keep::LocalPose);
     place.setPose(hand, fromEuler(0, heading, 0));
     device.setActive(true);
-    if (QdItem* item = device.get<QdItem>()) item->DownOnTerrain();
+    if (QdItem* item = device.get<QdItem>()) item->DownOnTerrain(&carrier);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ bool QdPCSlots::AddLoads(SceneObject& pickup, QdItemUse::TypeLoads calibre) {
 void QdPCSlots::ReMoveCurSelect() {
     SceneObject* dropped = QdPCSlotList.ReMoveCurSelect();
     if (!dropped) return;
-    setDown(*dropped, transform().euler().y);
+    setDown(*dropped, object(), transform().euler().y);
     selectSlot();
 }
 

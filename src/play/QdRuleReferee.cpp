@@ -164,8 +164,17 @@ void QdRuleReferee::stopGame() {
     Game::SaveGame();
 }
 
+void QdRuleReferee::addHitTarget() {
+    if (isCounting()) ++curHitTarget;
+}
+
+void QdRuleReferee::OnDestroyTarget() {
+    if (isCounting()) --maxNumTarget;
+}
+
 void QdRuleReferee::discardRounds(int rounds) {
-    if (Game::CurRule && Game::CurRule->isLimitShot) maxNumBullets = std::max(maxNumBullets, rounds) - rounds;
+    if (isCounting() && Game::CurRule && Game::CurRule->isLimitShot)
+        maxNumBullets = std::max(maxNumBullets, rounds) - rounds;
 }
 
 int QdRuleReferee::getNumBulletsToSave() const {

@@ -29,11 +29,15 @@ public:
     void stopForTimeOut();
 
     void addTarget(int num) { maxNumTarget += num; }
-    void addHitTarget() { ++curHitTarget; }
-    void OnDestroyTarget() { --maxNumTarget; }
+    // Once the game is over these change nothing, so that a bullet still in flight, or a target that falls, leaves
+    // the result and the counts on screen as they were decided.
+    void addHitTarget();
+    void OnDestroyTarget();
     void UseBullet() { discardRounds(1); }
     /// Writes off rounds that will never be fired, so that a shot-limited game still comes to its end.
     void discardRounds(int rounds);
+    /// False once the game is over: from then on nothing scores.
+    static bool isCounting() { return !QdGlbOptions::isGameOver; }
 
     int getHitTarget() const { return curHitTarget; }
     int getTargets() const { return maxNumTarget; }

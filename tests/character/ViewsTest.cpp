@@ -1,5 +1,7 @@
 #include "character/PlayFixture.h"
 
+#include "engine/physics/Physics.h"
+
 namespace taltrove {
 namespace {
 
@@ -56,6 +58,24 @@ TEST_F(Views, TheThirdCameraStopsBeforeItsPivotAndIsPulledInByAWall) {
     block({-3, 0, -1.5f}, {3, 3, -1.2f});
     driver->wait(0.1f);
     EXPECT_GT(camera().position().z - origin.z, -1.2f);
+}
+
+TEST_F(Views, TheOutsideCamerasStayOnTheCharactersSideOfAWallAndComeBackBehindIt) {
+    play();
+    driver->key(Key::T);
+    const Transform& pivot = *view().thirdTypeCameraPivot;
+    const float wanted = distance(camera().position(), pivot.position());
+    SceneObject& wall = block({-3, 0, -1.3f}, {3, 3, -1});
+    const QueryFilter others{.ignoring = &actions().object()};
+    for (int frame = 0; frame < 30; ++frame) {
+        SCOPED_TRACE(frame);
+        driver->frame();
+        EXPECT_GT(camera().position().z - origin.z, -1 + QdMenuManager::MainFPCCam->nearPlane);
+        EXPECT_FALSE(Physics::castLine(pivot.position(), camera().position(), others));
+    }
+    wall.destroy();
+    driver->wait(0.2f);
+    EXPECT_NEAR(distance(camera().position(), pivot.position()), wanted, 0.01f);
 }
 
 TEST_F(Views, UsingACharacterHandsOverEverythingAndStopsTheFormerOne) {

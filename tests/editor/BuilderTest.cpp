@@ -32,9 +32,13 @@ TEST_F(Builder, WalksJumpsCrouchesAndStandsUp) {
     EXPECT_GE(Audio::timesPlayed("BuilderStep"), 2);
 
     driver->key(Key::Space);
-    EXPECT_TRUE(driver->waitUntil([] { return altitude() > 2; }, 1));
+    float highest = 0;
     Audio::clearHistory();
-    driver->wait(1);
+    for (int frame = 0; frame < 90; ++frame) {
+        driver->frame();
+        highest = std::max(highest, altitude());
+    }
+    EXPECT_NEAR(highest, 0.9f + 2.65f, 0.05f) << "10 m/s up, under twice the gravity";
     EXPECT_EQ(Audio::timesPlayed("BuilderLanding"), 1);
 
     chord(Key::V);

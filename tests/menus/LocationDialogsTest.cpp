@@ -46,6 +46,17 @@ TEST_F(LocationDialogs, ALevelKeepsItsLongNameNumberAndRuleWhenSavedAgain) {
     EXPECT_TRUE(saved.curRule);
 }
 
+TEST_F(LocationDialogs, ANameFieldThatIsFullSaysSo) {
+    startNewLocation();
+    pressInStrip(IDsGUIButton::MainMenuExit);
+    typeInto("FieldSaveName", std::string(59, 'x'));
+    const InputField& field = *driver->findObject("FieldSaveName").get<InputField>();
+    EXPECT_FALSE(field.isFull());
+    driver->type(std::string(70, 'y'));
+    EXPECT_EQ(field.text(), std::string(field.maxLength, 'y'));
+    EXPECT_TRUE(field.isFull());
+}
+
 TEST_F(LocationDialogs, ABadNameOrAFailedWriteKeepsThePlayerInTheLocation) {
     startNewLocation();
     pressInStrip(IDsGUIButton::MainMenuExit);

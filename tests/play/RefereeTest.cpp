@@ -109,6 +109,32 @@ TEST_F(Referee, EachEndHasItsOwnTextAndADefeatPaysNothing) {
     EXPECT_EQ(storedCurrency(), 200);
 }
 
+TEST_F(Referee, ABulletThatLandsAfterTheEndChangesNothing) {
+    launch();
+    range.rule.isLimitTime = true;
+    limitTargets(1);
+    range.put(bottle, {0, 0, 40});
+    play();
+    SceneObject& target = driver->findObject(bottle);
+    const Handle<SceneObject> burst = target;
+    driver->aimAt(target);
+    driver->waitUntil([&] { return QdTimer::timeCurent > range.rule.LimitTime - 0.1f; }, 2 * range.rule.LimitTime);
+    driver->down(Key::MouseLeft);
+    driver->frame();
+    driver->up(Key::MouseLeft);
+    driver->frame();
+    ASSERT_FALSE(QdGlbOptions::isGameOver);
+    driver->wait(1);
+
+    EXPECT_EQ(QdGlbOptions::GameOverType, QdGameOverType::TimeOut);
+    EXPECT_FALSE(burst) << "the bullet has landed, after the end";
+    EXPECT_EQ(player().curScope, 0);
+    EXPECT_EQ(referee().getHitTarget(), 0);
+    EXPECT_EQ(referee().getTargets(), 1);
+    driver->expect("DEFEAT");
+    driver->expect("1/1");
+}
+
 TEST_F(Referee, RoundsThatAreLostLeaveTheShotCount) {
     launch();
     limitShots(10);

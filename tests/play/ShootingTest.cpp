@@ -2,9 +2,11 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
 #include "location/QdFile.h"
 #include "play/RangeTest.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/physics/Collider.h"
@@ -84,6 +86,28 @@ TEST_F(Shooting, PaperKeepsItsHolesAndScoresMoreNearTheCentre) {
     EXPECT_EQ(paper.transform().childCount(), 2);
     use("QdiTarget01");
     EXPECT_EQ(paper.transform().childCount(), 0);
+}
+
+TEST_F(Shooting, AFlashShowsOnlyWhereABulletFirstHitsWhatHasNoHitEffect) {
+    launch();
+    range.put("QdiTarget01", {0, 1, 15});
+    range.put(bottle, {3, 0, 12});
+    range.put("MazeWall100", {-3, 1, 20}, Vec3{0}, {2, 2, 0.05f});
+    play();
+    const auto flashes = [] {
+        const std::vector<SceneObject*> tops = Scenes::topObjects();
+        return std::ranges::count_if(tops, [](const SceneObject* top) { return top->name.starts_with("Impact"); });
+    };
+    const auto fireAt = [&](Vec3 point) {
+        driver->aimAt(point);
+        driver->key(Key::MouseLeft);
+        driver->wait(0.2f);
+        return flashes();
+    };
+    EXPECT_EQ(fireAt(driver->findObject("QdiTarget01").get<BoxCollider>()->bounds().center()), 0) << "paper";
+    shoot(bottle);
+    EXPECT_EQ(flashes(), 0) << "a bottle";
+    EXPECT_EQ(fireAt(Range::at({-3, 1, 20})), 1) << "a wall";
 }
 
 TEST_F(Shooting, APaneShattersLetsTheBulletThroughAndIsNoTarget) {

@@ -1,5 +1,8 @@
 #include "play/RangeTest.h"
 
+#include "engine/animation/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "location/QdItem.h"
@@ -46,6 +49,56 @@ TEST_F(Slots, ARifleIsTakenFedFiredReloadedZoomedAndDropped) {
     EXPECT_FALSE(slots().getSelectObject());
     EXPECT_NEAR(rifle.transform().position().y, Range::at(Vec3{0}).y, 0.01f);
     EXPECT_TRUE(rifle.get<QdItemUse>()->isDo());
+}
+
+TEST_F(Slots, ADeviceDroppedWhileLookingUpLandsBelowAndNotOnItsCarrier) {
+    launch();
+    play();
+    driver->key(Key::Digit1);
+    const SceneObject& pistol = *slots().getSelectObject();
+    driver->aimAt(Range::at({0, 100, 1}));
+    driver->key(Key::G);
+    driver->wait(1);
+    EXPECT_FALSE(pistol.get<QdItemDevA>()->isOnSlot);
+    EXPECT_NEAR(pistol.transform().position().y, Range::at(Vec3{0}).y, 0.01f);
+}
+
+TEST_F(Slots, AnAutomaticGunsSoundFlashAndKickLastAsLongAsItFires) {
+    launch();
+    range.put("Ak-47", {0, 0, 3});
+    play();
+    QdItemDevA& rifle = find<QdItemDevA>("Ak-47");
+    use("Ak-47");
+    const AudioSource& voice = *rifle.get<AudioSource>();
+    const ParticleEmitter& flash = *rifle.UseParticleSystem->get<ParticleEmitter>();
+    const ClipPlayer& clips = *rifle.get<ClipPlayer>();
+    const Transform& body = *rifle.transform().findBelow("Body");
+    const Vec3 resting = body.localPosition();
+
+    const std::function<void()> stops[] = {
+        [&] { driver->up(Key::MouseLeft); },
+        [&] { driver->key(Key::Digit1); },
+        [&] { driver->key(Key::G); },
+    };
+    for (int way = 0; way < std::ssize(stops); ++way) {
+        SCOPED_TRACE(way);
+        driver->key(Key::Digit2);
+        driver->aimAt(Range::at({0, 2, 30}));
+        Audio::clearHistory();
+        const int rounds = rifle.CurNumShellInMagazine;
+        driver->down(Key::MouseLeft);
+        driver->wait(0.5f);
+        EXPECT_GT(rounds - rifle.CurNumShellInMagazine, 3);
+        EXPECT_EQ(Audio::timesPlayed("Shot Ak-47"), 1) << "one burst";
+        EXPECT_TRUE(voice.isPlaying() && flash.isPlaying() && clips.isPlaying());
+
+        stops[way]();
+        driver->frame();
+        EXPECT_FALSE(voice.isPlaying() || flash.isPlaying() || clips.isPlaying());
+        EXPECT_TRUE(isNear(body.localPosition(), resting, 0.001f));
+        driver->up(Key::MouseLeft);
+        driver->wait(0.3f);
+    }
 }
 
 TEST_F(Slots, TheSwordSwingsAndTheRemoteControlReachesFar) {

@@ -265,6 +265,10 @@ TEST_F(Plaza, TheScreenshotKeyWritesALargePictureAndTheGameGoesOn) {
     driver->wait(0.1f);
     EXPECT_TRUE(driver->sees("Saved as"));
     const std::string bytes = Files::read(file).value();
+    constexpr std::size_t bitDepth = 24, colourType = 25, rgb = 2;  // in the header chunk
+    ASSERT_GT(bytes.size(), colourType);
+    EXPECT_EQ(bytes[bitDepth], 8);
+    EXPECT_EQ(bytes[colourType], rgb);
     const Bitmap picture = Bitmap::decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}).value();
     EXPECT_GT(picture.width, Screen::width());
     EXPECT_GT(picture.get(picture.width / 8, picture.height * 9 / 10).b, 0.4f) << "sky, where the dark card would be";

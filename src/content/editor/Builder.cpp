@@ -28,7 +28,8 @@ Sound rushOfAir(float seconds, const kit::Glide& centre) {
 
 void addWalker(SceneObject& body) {
     Walker& walker = body.add<Walker>();
-    walker.m_JumpSpeed = 7.5f;
+    // Centimetres: a bob of a third of a metre would swing the view by a third of the eye's height, and near blocks by
+    // tens of pixels from frame to frame.
     walker.m_HeadBob.HorizontalBobRange = 0.012f;
     walker.m_HeadBob.VerticalBobRange = 0.02f;
     walker.m_HeadBob.VerticaltoHorizontalRatio = 2;

@@ -167,9 +167,15 @@ SceneObject* holeTemplate() {
     return Templates::load(holePath);
 }
 
-void addMuzzleFlash(SceneObject& at, float size) {
-    addFlame(at, size);
-    addPuff(at.addChild("Smoke"), 2, Color::grey(0.85f, 0.16f), size / 2).spread = 10;
+void addMuzzleFlash(SceneObject& at, float size, float interval) {
+    ParticleEmitter& flame = addFlame(at, size);
+    ParticleEmitter& smoke = addPuff(at.addChild("Smoke"), 2, Color::grey(0.85f, 0.16f), size / 2);
+    smoke.spread = 10;
+    if (!(interval > 0)) return;
+    for (ParticleEmitter* emitter : {&flame, &smoke}) {
+        emitter->burstInterval = interval;
+        emitter->duration = 0;  // until the gun stops it
+    }
 }
 
 void addCannonSmoke(SceneObject& at, bool hasFire) {

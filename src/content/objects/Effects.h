@@ -14,7 +14,8 @@ SceneObject* impactTemplate(Substance substance);
 SceneObject* holeTemplate();
 
 /// Each puts emitters on `at`, which send along its z axis when the first of them is played.
-void addMuzzleFlash(SceneObject& at, float size);
+/// Above 0, the flash comes again every `interval` seconds until it is stopped.
+void addMuzzleFlash(SceneObject& at, float size, float interval = 0);
 void addCannonSmoke(SceneObject& at, bool hasFire);
 /// Burns for as long as `at` is active.
 void addFuseSparks(SceneObject& at);

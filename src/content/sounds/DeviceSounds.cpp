@@ -53,6 +53,31 @@ SoundPtr gunshotSound(const std::string& gun, GunVoice voice) {
         0.8f, {.pitch = 0.06f, .level = 1.5f});
 }
 
+SoundPtr automaticFireSound(const std::string& gun, GunVoice voice, float rate, int rounds) {
+    const float interval = 1 / rate, tail = voice.length * 4;
+    const float seconds = interval * static_cast<float>(rounds) + tail;
+    return kit::soundClip(
+        "Shot " + gun, seconds,
+        [=] {
+            constexpr int variants = 3;
+            std::vector<Sound> shots;
+            for (int variant = 0; variant < variants; ++variant) {
+                const float shift = 1 + 0.04f * static_cast<float>(variant - 1);
+                const GunVoice varied{voice.thump * shift, voice.brightness / shift, voice.length};
+                shots.push_back(
+                    blast(varied).normalize().mix(clack(voice.thump * 9 * shift, 4 + variant), 0.12f, 0.05f));
+            }
+            Sound burst = Sound{}.lasting(seconds);
+            for (int shot = 0; shot < rounds; ++shot) {
+                const float level = 0.85f + 0.15f * static_cast<float>((shot * 7) % 5) / 4;
+                burst = burst.mix(shots[static_cast<std::size_t>(shot * 2 % variants)], level,
+                                  interval * static_cast<float>(shot));
+            }
+            return burst.mix(rumble(seconds), 0.22f, 0.02f);
+        },
+        0.8f);
+}
+
 SoundPtr reloadSound(const std::string& gun, GunVoice voice, float seconds) {
     const float pitch = voice.thump * 9;
     return kit::soundClip(

@@ -19,6 +19,9 @@ struct GunVoice {
 
 // Devices. Each call makes a new clip.
 SoundPtr gunshotSound(const std::string& gun, GunVoice voice);
+/// A magazine's worth of shots at that many a second, each a little unlike the last, for a gun that fires until it is
+/// stopped; it is cut off there.
+SoundPtr automaticFireSound(const std::string& gun, GunVoice voice, float rate, int rounds);
 /// Magazine out, magazine in and the bolt, in step with the reload clip of that length.
 SoundPtr reloadSound(const std::string& gun, GunVoice voice, float seconds);
 SoundPtr swordSound();

@@ -27,6 +27,14 @@ void ClipPlayer::stop() {
     playing.reset();
 }
 
+void ClipPlayer::finish() {
+    if (!playing) return;
+    Playback& playback = playbacks[*playing];
+    playback.time = playback.speed < 0 ? 0 : playback.length();
+    pose(playback);
+    stop();
+}
+
 void ClipPlayer::onAnimate() {
     if (!playing) return;
     Playback& playback = playbacks[*playing];

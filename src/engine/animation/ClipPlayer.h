@@ -32,6 +32,8 @@ public:
 
     /// Leaves the objects as they stand.
     void stop();
+    /// Stops the clip that plays and leaves the objects as its end has them: for a loop cut short.
+    void finish();
 
     bool isPlaying() const { return playing.has_value(); }
 

@@ -41,6 +41,10 @@ void ParticleEmitter::play() {
     }
 }
 
+void ParticleEmitter::stop() {
+    for (ParticleEmitter* emitter : object().getAllBelow<ParticleEmitter>()) emitter->playing = false;
+}
+
 void ParticleEmitter::emit(int count) {
     for (int i = 0; i < count && isRunning(); ++i) addParticle(Clock::preciseNow());
 }
@@ -81,6 +85,10 @@ void ParticleEmitter::onLateFrame() {
     const int count = truncateToInt(owedParticles);
     owedParticles -= count;
     for (int i = 1; i <= count; ++i) addParticle(std::lerp(from, until, double(i) / count));
+    if (burstInterval > 0) {
+        for (; nextBurst <= until; nextBurst += burstInterval)
+            for (int i = 0; i < burst; ++i) addParticle(nextBurst);
+    }
     playing = until == now;
 }
 
@@ -91,6 +99,7 @@ void ParticleEmitter::collectBillboards(std::vector<Billboard>& billboards) cons
 void ParticleEmitter::begin() {
     playing = true;
     startTime = Clock::preciseNow();
+    nextBurst = startTime + burstInterval;
     emit(burst);
 }
 

@@ -25,6 +25,8 @@ public:
     float rate = 0;
     /// Seconds that it plays for; 0 plays for as long as it is enabled.
     float duration = 0;
+    /// Above 0, the burst comes again after this many seconds, for as long as it plays.
+    float burstInterval = 0;
     int maxParticles = 5000;
 
     /// The size of the box around the object that particles start in.
@@ -56,6 +58,8 @@ public:
 
     /// Starts this emitter and all below it anew; particles under way go on.
     void play();
+    /// Ends the sending of this emitter and all below it; particles under way go on.
+    void stop();
     bool isPlaying() const { return playing; }
     /// Sends some particles now, playing or not.
     void emit(int count);
@@ -86,6 +90,7 @@ private:
     Random random;
     bool playing = false;
     double startTime = 0;
+    double nextBurst = 0;
     float owedParticles = 0;
 };
 

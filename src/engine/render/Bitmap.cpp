@@ -70,9 +70,18 @@ Bitmap Bitmap::opaque() && {
     return std::move(*this);
 }
 
-std::vector<std::uint8_t> Bitmap::encodePng() const {
+std::vector<std::uint8_t> Bitmap::encodePng(Alpha alpha) const {
     std::vector<std::uint8_t> bytes;
-    if (!empty()) stbi_write_png_to_func(appendBytes, &bytes, width, height, channels, flipped(*this).pixels.data(), 0);
+    if (empty()) return bytes;
+    const Bitmap topFirst = flipped(*this);
+    if (alpha == Alpha::Kept) {
+        stbi_write_png_to_func(appendBytes, &bytes, width, height, channels, topFirst.pixels.data(), 0);
+        return bytes;
+    }
+    std::vector<std::uint8_t> colours;
+    colours.reserve(topFirst.pixels.size() * 3);
+    for (const Pixel& pixel : topFirst.pixels) colours.insert(colours.end(), {pixel.r, pixel.g, pixel.b});
+    stbi_write_png_to_func(appendBytes, &bytes, width, height, 3, colours.data(), 0);
     return bytes;
 }
 

@@ -38,7 +38,9 @@ struct Bitmap {
     /// The same colours, with full alpha.
     Bitmap opaque() &&;
 
-    std::vector<std::uint8_t> encodePng() const;
+    enum class Alpha { Kept, Dropped };
+    /// Eight bits a channel; without alpha, three channels.
+    std::vector<std::uint8_t> encodePng(Alpha alpha = Alpha::Kept) const;
     std::vector<std::uint8_t> encodeJpeg(int quality = 90) const;
     /// Reads PNG or JPEG.
     static std::optional<Bitmap> decode(std::span<const std::uint8_t> bytes);

@@ -125,17 +125,33 @@ void InputField::paint(Painter& painter) {
         return painter.text(contentArea(), text_, textStyle());
     }
     const float size = textStyle().size;
-    painter.clip = painter.clip.clippedTo(contentArea().inset(-2 * scale()));
-    paintEditing(painter, {contentArea().x, contentArea().center().y + size * (Font::baseline - Font::lineHeight / 2)});
+    Rect room = contentArea();
+    room.width = std::max(0.0f, room.width - paintLimit(painter));
+    painter.clip = painter.clip.clippedTo(room.inset(-2 * scale()));
+    paintEditing(painter, {room.x, room.center().y + size * (Font::baseline - Font::lineHeight / 2)}, room.width);
 }
 
-void InputField::paintEditing(Painter& painter, Vec2 pen) {
+bool InputField::isFull() const {
+    return std::ssize(text::decode(text_)) >= maxLength;
+}
+
+float InputField::paintLimit(Painter& painter) const {
+    if (!isFull()) return 0;
+    TextStyle style = textStyle();
+    style.color = theme::accent;
+    style.align = anchor::right;
+    const std::string limit = fmt::format("{}/{}", maxLength, maxLength);
+    painter.text(contentArea(), limit, style);
+    return (Font::of(style.face).width(limit) + 0.5f) * style.size;
+}
+
+void InputField::paintEditing(Painter& painter, Vec2 pen, float room) {
     const LineEditor& editor = focused.editor;
     const TextStyle style = textStyle();
     const auto widthUpTo = [&](size_t offset) {
         return Font::of(style.face).width(std::string_view(text_).substr(0, offset)) * style.size;
     };
-    const float caret = widthUpTo(editor.caret()), room = contentArea().width;
+    const float caret = widthUpTo(editor.caret());
     scroll = std::clamp(std::min(scroll, std::max(0.0f, widthUpTo(text_.size()) - room)), caret - room, caret);
     pen.x -= scroll;
 

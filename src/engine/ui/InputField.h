@@ -15,7 +15,7 @@ public:
 
     Handle<Text> placeholder;  ///< A child, shown while the field is empty.
     Accepts accepts = Accepts::Anything;
-    int maxLength = 60;  ///< In characters; limits typing only.
+    int maxLength = 60;  ///< In characters; limits typing only. A full field being edited shows the limit.
     Action onChange;
     Action onSubmit;  ///< Enter was pressed.
 
@@ -26,6 +26,8 @@ public:
     /// Takes the keyboard and selects the whole text.
     void focus();
     bool hasFocus() const;
+    /// It holds `maxLength` characters: more typing is dropped.
+    bool isFull() const;
 
 private:
     friend class Ui;
@@ -39,7 +41,9 @@ private:
     void insert(const std::string& typed);
     void focusNextField();
     TextStyle textStyle() const;
-    void paintEditing(Painter& painter, Vec2 pen);
+    void paintEditing(Painter& painter, Vec2 pen, float room);
+    /// Says at the right end how many characters it takes. Returns the width used.
+    float paintLimit(Painter& painter) const;
     void paint(Painter& painter) override;
     WidgetInfo describe() const override;
     void pointerPressed(const PointerEvent& event) override;

@@ -73,7 +73,7 @@ bool HiResScreenShots::writePicture() {
         return false;
     }
     const std::vector<std::uint8_t> bytes =
-        imageFormat == eImageFormat::png ? picture.encodePng() : picture.encodeJpeg(jpegQuality);
+        imageFormat == eImageFormat::png ? picture.encodePng(Bitmap::Alpha::Dropped) : picture.encodeJpeg(jpegQuality);
     const std::string file = ScreenShotName(size.x, size.y);
     if (bytes.empty() || !Files::write(file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()})) {
         Log::warning("The screenshot could not be written to: {}", file);

@@ -131,12 +131,16 @@ void loadGun(QdItemDevGun& device, const Gun& gun) {
     device.Bullet = Templates::load(bulletPath(gun));
     device.BulletLiveTime = bulletLifetime;
     device.StartForce = bulletMass * gun.speed / Clock::physicsStep;
-    device.UseAudioClip = gunshotSound(gun.key, gun.voice);
+    device.UseAudioClip = gun.isAutomatic ? automaticFireSound(gun.key, gun.voice, gun.rate, gun.magazine)
+                                          : gunshotSound(gun.key, gun.voice);
     device.ReLoadAudioClip = reloadSound(gun.key, gun.voice, gun.reloadTime);
 }
 
+/// An automatic gun's clip kicks once a shot, for as long as it fires.
 void animateGun(QdItemDevGun& device, const Gun& gun) {
-    const auto fire = fireClip(gun.kick, std::min(0.45f, 1.1f / gun.rate));
+    const auto fire =
+        gun.isAutomatic ? fireClip(gun.kick, 1 / gun.rate) : fireClip(gun.kick, std::min(0.45f, 1.1f / gun.rate));
+    fire->isLooping = gun.isAutomatic;
     const auto reload = reloadClip(gun.reloadTime);
     ClipPlayer& player = device.object().add<ClipPlayer>();
     player.add(fire);
@@ -161,7 +165,7 @@ void makeGun(SceneObject& root, const Gun& gun) {
     device.BulletStart = mount.addChild("Muzzle", muzzle).transform();
     device.bulitStartRotate = broadside;
     device.UseParticleSystem = body.addChild("Flash", muzzle);
-    addMuzzleFlash(*device.UseParticleSystem, isPistol ? 0.15f : 0.26f);
+    addMuzzleFlash(*device.UseParticleSystem, isPistol ? 0.15f : 0.26f, gun.isAutomatic ? 1 / gun.rate : 0);
     loadGun(device, gun);
     animateGun(device, gun);
 }
