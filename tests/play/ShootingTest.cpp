@@ -177,6 +177,17 @@ TEST_F(Shooting, WhatLiesUnderTheAimMarkIsHitThoughTheBarrelIsBesideTheEye) {
     EXPECT_EQ(referee().curHitTarget, 1);
 }
 
+// Close up, the muzzle already stands beyond what the aim mark lies on.
+TEST_F(Shooting, ABottleAtArmsLengthUnderTheAimMarkIsHit) {
+    launch();
+    for (const float ahead : {0.7f, 0.9f, 1.1f}) range.put(bottle, {0.8f * (ahead - 0.9f) * 5, 0, ahead});
+    play();
+    for (int shot = 1; shot <= 3; ++shot) {
+        shoot(bottle);
+        EXPECT_EQ(referee().curHitTarget, shot);
+    }
+}
+
 TEST_F(Shooting, APenaltyTargetCostsItsPointsAndCountsAsNoHit) {
     launch();
     range.put(bottle, {0, 0, 8});
