@@ -49,6 +49,19 @@ TEST_F(Store, IgnoresWhatDoesNotFit) {
     EXPECT_TRUE(Settings::save());
 }
 
+TEST_F(Store, DropsListsAndObjectsAndKeepsTheRest) {
+    ASSERT_TRUE(Files::write(file, R"({"x": [1], "GameLevel": 4, "o": {"a": 1}, "currencySum": 900, "e": []})"));
+    Settings::open(file);
+    EXPECT_FALSE(Settings::has("x"));
+    EXPECT_FALSE(Settings::has("o"));
+    Settings::setInt("GameLevel", 5);
+    ASSERT_TRUE(Settings::save());
+    Settings::open(file);
+    EXPECT_FALSE(Files::isFile(dataFolder / "settings.json.damaged")) << *Files::read(file);
+    EXPECT_EQ(Settings::getInt("GameLevel"), 5);
+    EXPECT_EQ(Settings::getInt("currencySum"), 900);
+}
+
 using Disk = IsolatedTest;
 
 TEST_F(Disk, FailuresAreReportedAndLeaveNothingBehind) {
