@@ -40,14 +40,24 @@ std::string savesFolderOf(const QdFile& location) {
     return QdFiles::getPath(QdFilesType::SaveGame, location.type, location.SubType, location.name);
 }
 
+/// Whether the file is named exactly as the game names a save of that terrain.
+bool isSaveOn(const Path& file, const std::string& terrain) {
+    QdFile save(file, QdFilesType::SaveGame);
+    const std::string given = save.FileName;
+    save.MakeFileName();
+    return save.Terrain == terrain && QdFile::isValidName(save.name) && save.FileName == given;
+}
+
 /// Locations of one name share a folder, whatever their terrain, so it goes only with the last save in it.
+/// Whatever else stands there stays, and nothing is removed by way of a link: a link may lead anywhere.
 void deleteSavesOf(const QdFile& location) {
     const std::string folder = savesFolderOf(location);
     if (folder.empty()) return;
+    const Path root = Host::dataFolder();
     for (const Path& save : Files::list(folder))
-        if (QdFile(save, QdFilesType::SaveGame).Terrain == location.Terrain) Files::remove(save);
-    std::error_code stillInUse;
-    std::filesystem::remove(folder, stillInUse);
+        if (isSaveOn(save, location.Terrain) && !Files::removeInside(root, save))
+            Log::warning("Kept {}: it lies behind a link or could not be removed", save.native());
+    Files::removeInside(root, folder);  // fails while anything is left in it
 }
 
 template <class Matches>
@@ -200,7 +210,7 @@ bool QdFiles::MakeDir(const std::string& srcPath) {
 
 bool QdFiles::copy(const std::string& srcFileName, const std::string& trgFileName) {
     Log::info("copy file from: {} to {}", srcFileName, trgFileName);
-    if (!Files::isFile(trgFileName) && Files::copy(srcFileName, trgFileName)) return true;
+    if (Files::copyAsNew(srcFileName, trgFileName)) return true;
     Log::warning("Error copy file from: {} to {}", srcFileName, trgFileName);
     return false;
 }
@@ -212,13 +222,15 @@ bool QdFiles::copy(QdFile& extFile) {
     if (terrain.empty() || !QdFile::isValidName(extFile.name)) return false;
     extFile.setTerrain(terrain);
 
+    // Each name is tried by the placing itself, which refuses a taken one, so that two receptions at the same
+    // moment end in two files.
     QdFile target(extFile.FileName, extFile.type, extFile.SubType);
-    for (int number = 1; Files::isFile(target.getFullFileName()); ++number) {
-        if (number > mostCopies) return false;
+    for (int number = 1;; ++number) {
+        if (copy(source, target.getFullFileName())) return true;
+        if (Files::lastFailure() != Files::Failure::inTheWay || number > mostCopies) return false;
         target.name = fmt::format("{}_({})", extFile.name, number);
         target.MakeFileName();
     }
-    return copy(source, target.getFullFileName());
 }
 
 bool QdFiles::Delete(const QdFile& delFile) {
