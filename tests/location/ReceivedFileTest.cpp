@@ -30,6 +30,8 @@ TEST_F(ReceivedFile, ABadFileShowsItsErrorAndCannotBeFiled) {
         {"Moon~a~.kvsavlvl", "\nversion=12\n", "Unsupported file type"},
         {"Terrain01~..~.kvsavlvl", "\nversion=12\n", "Unsupported file type"},
         {"Labir01~a~.kvsavlabir", "", "File read error"},
+        {"Terrain01~b~.kvsavlocat", "root:x:0:0:root:/root:/bin/sh\nname=value\n", "Unsupported file type"},
+        {"Labir01~b~.kvsavlabir", R"({"version": 12, "NumQdItems": 1})", "Unsupported file type"},
         {"Terrain01~a~.kvsavlvl", "\nversion=13\n", "newer than the current application"},
     };
     for (const auto& [name, contents, error] : cases) {
@@ -37,6 +39,13 @@ TEST_F(ReceivedFile, ABadFileShowsItsErrorAndCannotBeFiled) {
         EXPECT_TRUE(driver->sees(error)) << name;
         EXPECT_FALSE(driver->canClick("Friend")) << name;
     }
+    const Path link = scratch.path / "Terrain01~system~.kvsavlocat";
+    std::filesystem::create_symlink("/etc/passwd", link);
+    driver->dropFile(link);
+    driver->settle();
+    driver->expect("Unsupported file type");
+    EXPECT_FALSE(driver->canClick("Friend"));
+
     const Path pipe = scratch.path / "Terrain01~pipe~.kvsavlvl";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     driver->dropFile(pipe);
