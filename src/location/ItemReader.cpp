@@ -110,7 +110,7 @@ SceneObject* findFirstItem(Matches matches) {
 }  // namespace
 
 void QdTerrainIO::LoadAllItems(const std::string& prefix, SceneObject* group) {
-    const int count = std::clamp(GetInt(prefix + key::itemCount, 0), 0, int(saveText.str().size()));
+    const int count = std::clamp(GetInt(prefix + key::itemCount, 0), 0, key::mostItems);
     QdItem::CounterItem = std::max<std::int64_t>(QdItem::CounterItem, count);
 
     std::vector<LoadedItem> items;

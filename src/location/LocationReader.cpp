@@ -1,5 +1,6 @@
 // The side of QdTerrainIO that restores a scene from a location file. ItemReader.cpp creates the objects.
 
+#include <algorithm>
 #include <chrono>
 
 #include "character/vok_zel_CharecterType.h"
@@ -31,11 +32,17 @@ namespace {
 using Store = QdTerrainIO;
 namespace key = locationKey;
 
+/// Within what the writer writes, so that no file can take the game's time and memory for itself.
+bool isWithinLimits(const std::string& text) {
+    if (std::ranges::count(text, '\n') > key::mostLines) return false;
+    const std::int64_t count = Store::GetInt(key::itemCount, 0);
+    return count <= key::mostItems;
+}
+
 /// Makes the file's text the store's, and tells whether it is a location that this program can read.
 int openText(QdFile& file) {
     Store::saveText.assign(file.LoadStringPart());
-    if (!Store::isKey(key::version) && !Store::isKey(key::terrain) && !Store::isKey(key::itemCount))
-        return Store::fileUnreadable;
+    if (!isWithinLimits(Store::saveText.str()) || !Store::hasLocationKeys()) return Store::fileUnreadable;
     return Store::GetInt(key::version, 0) > QdGlbOptions::version ? Store::fileTooNew : Store::loaded;
 }
 

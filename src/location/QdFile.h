@@ -71,8 +71,11 @@ public:
     /// The whole file; empty when it cannot be read.
     std::string Load();
     static std::string Load(const std::string& fileName);
-    /// The file up to and including the separator before a binary tail; empty when it cannot be read.
+    /// The file up to and including the separator before a binary tail; empty when it cannot be read or the text is
+    /// longer than any location's.
     std::string LoadStringPart();
+    /// The start of the text part, as far as a header can reach: all that a list needs.
+    std::string LoadHeader();
     /// The bytes after the text part that `LoadStringPart` last read.
     std::string LoadBinaryPart();
     [[nodiscard]] bool Save(const std::string& terrainName, const std::string& newName, std::string_view contents);
