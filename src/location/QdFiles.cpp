@@ -211,7 +211,10 @@ bool QdFiles::MakeDir(const std::string& srcPath) {
 bool QdFiles::copy(const std::string& srcFileName, const std::string& trgFileName) {
     Log::info("copy file from: {} to {}", srcFileName, trgFileName);
     if (Files::copyAsNew(srcFileName, trgFileName)) return true;
-    Log::warning("Error copy file from: {} to {}", srcFileName, trgFileName);
+    if (Files::lastFailure() == Files::Failure::inTheWay)
+        Log::info("Not copied from {}: {} is taken", srcFileName, trgFileName);
+    else
+        Log::warning("Error copy file from: {} to {}", srcFileName, trgFileName);
     return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/host/Settings.h"
+#include "engine/host/SingleCopy.h"
 #include "engine/host/Text.h"
 #include "support/EngineTest.h"
 
@@ -69,7 +70,8 @@ TEST_F(Disk, FailuresAreReportedAndLeaveNothingBehind) {
     EXPECT_FALSE(Files::write(dataFolder / "folder", "a folder is in the way"));
     EXPECT_FALSE(Files::write(dataFolder / "folder/file/below", "a file is in the way"));
     EXPECT_EQ(Files::read(dataFolder / "folder/file"), "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{dataFolder}, {}), 1);
+    const auto isLeftOver = [](const auto& entry) { return entry.path().filename() != SingleCopy::lockName; };
+    EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator{dataFolder}, isLeftOver), 1);
 
     ASSERT_EQ(mkfifo((dataFolder / "pipe").c_str(), 0600), 0);
     EXPECT_FALSE(Files::read(dataFolder / "pipe"));
