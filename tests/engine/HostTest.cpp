@@ -73,9 +73,10 @@ TEST_F(Disk, FailuresAreReportedAndLeaveNothingBehind) {
     const auto isLeftOver = [](const auto& entry) { return entry.path().filename() != SingleCopy::lockName; };
     EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator{dataFolder}, isLeftOver), 1);
 
-    ASSERT_EQ(mkfifo((dataFolder / "pipe").c_str(), 0600), 0);
-    EXPECT_FALSE(Files::read(dataFolder / "pipe"));
-    EXPECT_TRUE(Files::list(dataFolder).empty());
+    ASSERT_TRUE(Files::createFolders(dataFolder / "pipes"));
+    ASSERT_EQ(mkfifo((dataFolder / "pipes/pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(Files::read(dataFolder / "pipes/pipe"));
+    EXPECT_TRUE(Files::list(dataFolder / "pipes").empty());
 }
 
 TEST(Launches, AProgramThatFailsAfterAWhileIsStillReported) {
