@@ -32,11 +32,11 @@ namespace {
 using Store = QdTerrainIO;
 namespace key = locationKey;
 
-/// Within what the writer writes, so that no file can take the game's time and memory for itself.
+/// Within what the writer writes, so that no file can take the game's time and memory for itself. A count of objects
+/// beyond the lines that could hold them is only a lie, and what is there is read.
 bool isWithinLimits(const std::string& text) {
-    if (std::ranges::count(text, '\n') > key::mostLines) return false;
-    const std::int64_t count = Store::GetInt(key::itemCount, 0);
-    return count <= key::mostItems;
+    const std::int64_t lines = std::ranges::count(text, '\n');
+    return lines <= key::mostLines && std::min<std::int64_t>(Store::GetInt(key::itemCount, 0), lines) <= key::mostItems;
 }
 
 /// Makes the file's text the store's, and tells whether it is a location that this program can read.

@@ -21,16 +21,14 @@
 namespace taltrove {
 namespace {
 
-/// Far beyond any real file; a larger one is refused before it can exhaust the memory.
-constexpr std::size_t largestFile = std::size_t{256} << 20;
 /// The text part of the largest location that the writer writes is a tenth of this.
-constexpr std::size_t largestText = std::size_t{128} << 20;
+constexpr std::size_t largestText = QdFile::largestFile / 2;
 /// The writer puts every key of a header first, well within this.
 constexpr std::size_t largestHeader = std::size_t{64} << 10;
 
 std::string readFile(const std::string& fileName, std::size_t maxBytes) {
     std::optional<std::string> contents = Files::read(fileName, maxBytes);
-    if (contents && contents->size() < largestFile) return std::move(*contents);
+    if (contents && contents->size() < QdFile::largestFile) return std::move(*contents);
     Log::warning("Error read file: {}", fileName);
     return {};
 }

@@ -17,6 +17,8 @@ public:
     /// The text part of a location file ends with this many of this character when a binary tail follows.
     static constexpr int numBinSepar = 21;
     static constexpr char binCharSepar = '#';
+    /// Far beyond any real file; a larger one is refused before it can exhaust the memory.
+    static constexpr std::size_t largestFile = std::size_t{256} << 20;
 
     std::string name;        ///< As the player gave it.
     std::string nameLocale;  ///< A built-in file's display name.

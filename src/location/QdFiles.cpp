@@ -208,14 +208,32 @@ bool QdFiles::MakeDir(const std::string& srcPath) {
     return Files::createFolders(srcPath);
 }
 
+namespace {
+
+/// None when the file cannot be read, or is larger than any game file.
+std::optional<std::string> contentToCopy(const std::string& file) {
+    std::optional<std::string> content = Files::read(file, QdFile::largestFile + 1);
+    if (content && content->size() <= QdFile::largestFile) return content;
+    Log::warning("Error copy file from: {}: it cannot be read, or is larger than any game file", file);
+    Files::forgetFailure();
+    return std::nullopt;
+}
+
+bool place(const std::string& content, const std::string& target) {
+    if (Files::writeAsNew(target, content)) return true;
+    if (Files::lastFailure() == Files::Failure::inTheWay)
+        Log::info("{} is taken", target);
+    else
+        Log::warning("Error copy file to: {}", target);
+    return false;
+}
+
+}  // namespace
+
 bool QdFiles::copy(const std::string& srcFileName, const std::string& trgFileName) {
     Log::info("copy file from: {} to {}", srcFileName, trgFileName);
-    if (Files::copyAsNew(srcFileName, trgFileName)) return true;
-    if (Files::lastFailure() == Files::Failure::inTheWay)
-        Log::info("Not copied from {}: {} is taken", srcFileName, trgFileName);
-    else
-        Log::warning("Error copy file from: {} to {}", srcFileName, trgFileName);
-    return false;
+    const std::optional<std::string> content = contentToCopy(srcFileName);
+    return content && place(*content, trgFileName);
 }
 
 bool QdFiles::copy(QdFile& extFile) {
@@ -224,12 +242,15 @@ bool QdFiles::copy(QdFile& extFile) {
     const std::string terrain = QdTerrainIO::correctTerrainName(extFile.Terrain);
     if (terrain.empty() || !QdFile::isValidName(extFile.name)) return false;
     extFile.setTerrain(terrain);
+    const std::optional<std::string> content = contentToCopy(source);
+    if (!content) return false;
 
     // Each name is tried by the placing itself, which refuses a taken one, so that two receptions at the same
     // moment end in two files.
     QdFile target(extFile.FileName, extFile.type, extFile.SubType);
     for (int number = 1;; ++number) {
-        if (copy(source, target.getFullFileName())) return true;
+        Log::info("copy file from: {} to {}", source, target.getFullFileName());
+        if (place(*content, target.getFullFileName())) return true;
         if (Files::lastFailure() != Files::Failure::inTheWay || number > mostCopies) return false;
         target.name = fmt::format("{}_({})", extFile.name, number);
         target.MakeFileName();

@@ -138,17 +138,20 @@ TEST_F(LocationFile, AFileThatCannotBeReadEndsInAMessageAndStaysAsItIs) {
     expectRefusal("Terrain01", "", "File read error", "Ok");
     expectRefusal("Terrain01", "no location at all", "File read error", "Ok");
     expectRefusal("Terrain01", "\nversion=13\n", "newer than the current application", "No");
-    // More objects than the writer ever writes: refused before any is made.
-    expectRefusal("Terrain01", location(2'147'483'647, block(0)), "File read error", "Ok");
-    expectRefusal("Terrain01", location(locationKey::mostItems + 1, block(0)), "File read error", "Ok");
 }
 
-TEST_F(LocationFile, TheLargestLocationThatCanBeWrittenOpens) {
+TEST_F(LocationFile, TheLargestLocationThatCanBeWrittenOpensAndOneMoreObjectIsRefused) {
     std::string blocks;
     for (int i = 0; i < locationKey::mostItems; ++i)
         blocks += block(i, fmt::format("{}~10~{}~0~0~0~1~1~1~0~-1", 5 + i % 300 * 0.3, 5 + i / 300 * 0.3));
     open("Terrain01", location(locationKey::mostItems, blocks));
     EXPECT_EQ(items().size(), std::size_t(locationKey::mostItems));
+
+    QdSceenRetSteck::Clear();
+    // Refused before any object is made, and before the counts of lines or records could take the memory
+    expectRefusal("Terrain01", location(locationKey::mostItems + 1, blocks + block(locationKey::mostItems)),
+                  "File read error", "Ok");
+    expectRefusal("Terrain01", location(0, std::string(locationKey::mostLines + 1, '\n')), "File read error", "Ok");
 }
 
 TEST_F(LocationFile, AFailedSaveIsReported) {

@@ -102,6 +102,10 @@ Files::Failure Files::lastFailure() {
     return lastReason;
 }
 
+void Files::forgetFailure() {
+    lastReason = Failure::none;
+}
+
 namespace {
 
 /// Puts the temporary file in the place of `file`, or beside nothing at all when `mayReplace` is false.
@@ -139,20 +143,12 @@ bool Files::write(const Path& file, std::string_view content) {
 
 bool Files::copy(const Path& from, const Path& to) {
     const auto content = read(from);
-    if (!content) {
-        lastReason = Failure::other;
-        return false;
-    }
-    return write(to, *content);
+    if (!content) forgetFailure();
+    return content && write(to, *content);
 }
 
-bool Files::copyAsNew(const Path& from, const Path& to) {
-    const auto content = read(from);
-    if (!content) {
-        lastReason = Failure::other;
-        return false;
-    }
-    return writeAs(to, *content, false);
+bool Files::writeAsNew(const Path& file, std::string_view content) {
+    return writeAs(file, content, false);
 }
 
 bool Files::remove(const Path& file) {
