@@ -19,8 +19,7 @@ constexpr Translations notices[] = {
      "Не удалось запустить программу, чтобы показать:\n{}"},
     {"The file could not be deleted:\n{}", "No se pudo borrar el archivo:\n{}", "Не удалось удалить файл:\n{}"},
     {"The disk is full.", "El disco está lleno.", "Диск заполнен."},
-    {"This folder may not be written to.", "No se permite escribir en esta carpeta.",
-     "Запись в эту папку запрещена."},
+    {"This folder may not be written to.", "No se permite escribir en esta carpeta.", "Запись в эту папку запрещена."},
     {"Something of that name is in the way.", "Ya hay algo con ese nombre que lo impide.",
      "Мешает что-то с таким же именем."},
 };
