@@ -12,6 +12,7 @@
 #include "location/QdTerrainIO.h"
 #include "menus/Captions.h"
 #include "menus/QdListFilesAdaptor.h"
+#include "texts/Notices.h"
 
 namespace taltrove {
 namespace {
@@ -114,8 +115,7 @@ bool QdMenuEditorLabir::ValidatorOk() const {
 void QdMenuEditorLabir::onButtomOk() {
     if (!curFileLabir || !ValidatorOk()) return;
     getForm();
-    if (!curFileLabir->Save())
-        return QdMsg::msgBox(QdLocale::format(IDsInfo::ERR_COPY_FILE, curFileLabir->getFullFileName()));
+    if (!curFileLabir->Save()) return QdMsg::msgBox(writeFailureAbout(curFileLabir->getFullFileName()));
     QdListFilesAdaptor::isNeadReload = true;
     QdSceenRetSteck::LoadReturn();
 }

@@ -6,22 +6,22 @@
 
 #include "engine/render/Assets.h"
 #include "engine/scene/Component.h"
+#include "location/QdFileLabirOptions.h"
 
 namespace taltrove {
 
 class Dropdown;
 class InputField;
 class QdFile;
-class QdFileLabirOptions;
 class Text;
 
 /// The maze form: creates or edits one maze setup, and saves it among the player's own.
 class QdMenuEditorLabir : public Component {
 public:
     // What the choices of the drop-down lists stand for
-    static constexpr float sizeStep = 0.25f;  ///< Scale and thickness: choice k is k + 1 steps.
-    static constexpr int lowestWall = 1;
-    static constexpr int narrowestWay = 3;
+    static constexpr float sizeStep = QdFileLabirOptions::sizeStep;  ///< Scale and thickness: choice k is k + 1 steps.
+    static constexpr int lowestWall = QdFileLabirOptions::lowestWall;
+    static constexpr int narrowestWay = QdFileLabirOptions::narrowestWay;
 
     static inline std::shared_ptr<QdFile> loadQdFile;  ///< The setup to edit; null for a new one.
     static inline std::string curTerrainName;

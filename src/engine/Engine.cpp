@@ -9,6 +9,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Settings.h"
+#include "engine/host/SingleCopy.h"
 #include "engine/host/Window.h"
 #include "engine/input/Devices.h"
 #include "engine/physics/Physics.h"
@@ -85,6 +86,7 @@ void Engine::takeInput() {
         Screen::pixels = window->pixelSize();
     }
     Host::watchLaunches();
+    if (SingleCopy::receive() && window && !setup.isHeadless) window->raise();
     Devices& devices = Devices::current();
     devices.beginFrame();
     if (std::exchange(Screen::focused, devices.hasFocus) != devices.hasFocus) Hooks::run(Hook::Focus);

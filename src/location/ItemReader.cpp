@@ -110,7 +110,8 @@ SceneObject* findFirstItem(Matches matches) {
 }  // namespace
 
 void QdTerrainIO::LoadAllItems(const std::string& prefix, SceneObject* group) {
-    const int count = std::clamp(GetInt(prefix + key::itemCount, 0), 0, int(saveText.str().size()));
+    const int lines = int(std::min<std::ptrdiff_t>(std::ranges::count(saveText.str(), '\n'), key::mostItems));
+    const int count = std::clamp(GetInt(prefix + key::itemCount, 0), 0, lines);  // each object has a line
     QdItem::CounterItem = std::max<std::int64_t>(QdItem::CounterItem, count);
 
     std::vector<LoadedItem> items;

@@ -26,6 +26,10 @@ inline constexpr const char* isTimeRunning = "TimeIsAutoTime";
 inline constexpr const char* daySpeed = "daySpeedMultiplier";
 
 inline constexpr const char* itemCount = "NumQdItems";
+/// The most objects that a location holds: the writer refuses to write more, and the reader to read more.
+inline constexpr int mostItems = 100'000;
+/// Each object has at most a line of each kind below; a text of more lines is no location.
+inline constexpr int mostLines = 12 * mostItems + 1'000;
 
 // Each of these is followed by the number of an object
 inline constexpr const char* item = "QdItem";

@@ -1,5 +1,6 @@
 // The side of QdTerrainIO that restores a scene from a location file. ItemReader.cpp creates the objects.
 
+#include <algorithm>
 #include <chrono>
 
 #include "character/vok_zel_CharecterType.h"
@@ -31,11 +32,17 @@ namespace {
 using Store = QdTerrainIO;
 namespace key = locationKey;
 
+/// Within what the writer writes, so that no file can take the game's time and memory for itself. A count of objects
+/// beyond the lines that could hold them is only a lie, and what is there is read.
+bool isWithinLimits(const std::string& text) {
+    const std::int64_t lines = std::ranges::count(text, '\n');
+    return lines <= key::mostLines && std::min<std::int64_t>(Store::GetInt(key::itemCount, 0), lines) <= key::mostItems;
+}
+
 /// Makes the file's text the store's, and tells whether it is a location that this program can read.
 int openText(QdFile& file) {
     Store::saveText.assign(file.LoadStringPart());
-    if (!Store::isKey(key::version) && !Store::isKey(key::terrain) && !Store::isKey(key::itemCount))
-        return Store::fileUnreadable;
+    if (!isWithinLimits(Store::saveText.str()) || !Store::hasLocationKeys()) return Store::fileUnreadable;
     return Store::GetInt(key::version, 0) > QdGlbOptions::version ? Store::fileTooNew : Store::loaded;
 }
 

@@ -144,7 +144,12 @@ bool QdTerrainIO::SaveTerrain(const std::string& configName) {
     std::shared_ptr<QdFile>& file = QdGlbOptions::curSaveFile;
     if (!file) file = std::make_shared<QdFile>();
     file->type = typeToSaveAs(*file);
-    if (!file->Save(terrain->name(), configName, composeLocation(*file))) return false;
+    const std::string contents = composeLocation(*file);
+    if (std::ssize(allQdItems) > key::mostItems) {
+        Log::warning("A location holds at most {} objects, and this one {}", key::mostItems, allQdItems.size());
+        return false;
+    }
+    if (!file->Save(terrain->name(), configName, contents)) return false;
     QdMenuManager::hasUnsavedEdits = false;
     return true;
 }

@@ -21,12 +21,14 @@
 namespace taltrove {
 namespace {
 
-/// Far beyond any real file; a larger one is refused before it can exhaust the memory.
-constexpr std::size_t largestFile = std::size_t{256} << 20;
+/// The text part of the largest location that the writer writes is a tenth of this.
+constexpr std::size_t largestText = QdFile::largestFile / 2;
+/// The writer puts every key of a header first, well within this.
+constexpr std::size_t largestHeader = std::size_t{64} << 10;
 
 std::string readFile(const std::string& fileName, std::size_t maxBytes) {
     std::optional<std::string> contents = Files::read(fileName, maxBytes);
-    if (contents && contents->size() < largestFile) return std::move(*contents);
+    if (contents && contents->size() < QdFile::largestFile) return std::move(*contents);
     Log::warning("Error read file: {}", fileName);
     return {};
 }
@@ -133,13 +135,17 @@ std::string QdFile::LoadStringPart() {
     isSave = true;
     const std::string fileName = getFullFileName();
     const std::string separator(numBinSepar, binCharSepar);
-    // Growing reads keep a list of files from loading megabytes of terrain for each header.
-    for (std::size_t wanted = std::size_t{1} << 16;; wanted = std::min(wanted * 8, largestFile)) {
+    // Growing reads keep a small location from reading megabytes of terrain.
+    for (std::size_t wanted = std::size_t{1} << 16;; wanted = std::min(wanted * 8, largestText)) {
         std::string text = readFile(fileName, wanted);
         const std::size_t bytesRead = text.size();
         const std::size_t separatorAt = text.find(separator);
         if (separatorAt != text.npos) text.resize(separatorAt + separator.size());
-        if (text.size() == wanted) continue;
+        if (text.size() == wanted && wanted < largestText) continue;
+        if (text.size() == largestText) {
+            Log::warning("The text of {} is longer than any location's", fileName);
+            return {};
+        }
         numInString = std::min(text.size() + 1, bytesRead);
         return text;
     }
@@ -174,8 +180,17 @@ void QdFile::loadInfo() {
     makeOrderKey();
 }
 
+std::string QdFile::LoadHeader() {
+    std::string text = readFile(getFullFileName(), largestHeader);
+    if (const std::size_t separatorAt = text.find(std::string(numBinSepar, binCharSepar)); separatorAt != text.npos)
+        text.resize(separatorAt);
+    else if (text.size() == largestHeader)
+        text.resize(text.rfind('\n') + 1);  // a line that the read cut could give a wrong value
+    return text;
+}
+
 bool QdFile::readHeader() {
-    QdTerrainIO::saveText.assign(LoadStringPart());
+    QdTerrainIO::saveText.assign(LoadHeader());
     if (QdTerrainIO::saveText.str().empty()) return false;
 
     QdTerrainIO::read(locationKey::version, version);

@@ -17,6 +17,8 @@ public:
     /// The text part of a location file ends with this many of this character when a binary tail follows.
     static constexpr int numBinSepar = 21;
     static constexpr char binCharSepar = '#';
+    /// Far beyond any real file; a larger one is refused before it can exhaust the memory.
+    static constexpr std::size_t largestFile = std::size_t{256} << 20;
 
     std::string name;        ///< As the player gave it.
     std::string nameLocale;  ///< A built-in file's display name.
@@ -71,8 +73,11 @@ public:
     /// The whole file; empty when it cannot be read.
     std::string Load();
     static std::string Load(const std::string& fileName);
-    /// The file up to and including the separator before a binary tail; empty when it cannot be read.
+    /// The file up to and including the separator before a binary tail; empty when it cannot be read or the text is
+    /// longer than any location's.
     std::string LoadStringPart();
+    /// The start of the text part, as far as a header can reach: all that a list needs.
+    std::string LoadHeader();
     /// The bytes after the text part that `LoadStringPart` last read.
     std::string LoadBinaryPart();
     [[nodiscard]] bool Save(const std::string& terrainName, const std::string& newName, std::string_view contents);

@@ -1,5 +1,6 @@
 #include "location/QdFileLabirOptions.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "location/QdTerrainIO.h"
@@ -45,6 +46,15 @@ Json jsonValue(int value) {
     return value;
 }
 
+void confineSizes(QdFileLabirOptions& setup) {
+    using Setup = QdFileLabirOptions;
+    if (!(setup.LabirScale > 0 && setup.WallWidht > 0)) return;  // not buildable, and refused as such
+    setup.LabirScale = std::clamp(setup.LabirScale, Setup::sizeStep, Setup::sizeStep * Setup::scaleChoices);
+    setup.WallWidht = std::clamp(setup.WallWidht, Setup::sizeStep, Setup::sizeStep * Setup::wallWidthChoices);
+    if (setup.WallHieght > 0) setup.WallHieght = std::clamp(setup.WallHieght, Setup::lowestWall, Setup::highestWall);
+    if (setup.WayWidht > 0) setup.WayWidht = std::clamp(setup.WayWidht, Setup::narrowestWay, Setup::widestWay);
+}
+
 void confineTerrain(QdFile& setup) {
     if (!setup.hasKnownTerrain()) setup.Terrain = QdTerrainIO::mazeTerrain;
 }
@@ -78,7 +88,17 @@ std::shared_ptr<QdFileLabirOptions> QdFileLabirOptions::fromJson(std::string_vie
 
     if (subType >= 0 && subType <= int(QdFileSubCateogory::Familiar)) setup->SubType = QdFileSubCateogory(subType);
     confineTerrain(*setup);
-    return isSound && setup->isBuildable() ? setup : nullptr;
+    if (!isSound || !setup->isBuildable()) return nullptr;
+    confineSizes(*setup);
+    return setup;
+}
+
+bool QdFileLabirOptions::hasSetupKeys(std::string_view json) {
+    const Json record = Json::parse(json, nullptr, /*allow_exceptions=*/false);
+    bool hasKey = false;
+    QdFileLabirOptions fields;
+    if (record.is_object()) forEachMazeField(fields, [&](const char* key, auto&) { hasKey |= record.contains(key); });
+    return hasKey;
 }
 
 std::string QdFileLabirOptions::toJson() const {

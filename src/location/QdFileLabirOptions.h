@@ -13,6 +13,13 @@ class QdFileLabirOptions : public QdFile {
 public:
     static constexpr int maxCells = 40;  ///< Along either side.
 
+    // The maze form's choices. A setup's sizes are brought within them when it is read, so that no setup builds
+    // walls that a location refuses.
+    static constexpr float sizeStep = 0.25f;  ///< Scale and thickness: choice k is k + 1 steps.
+    static constexpr int scaleChoices = 8, wallWidthChoices = 6;
+    static constexpr int lowestWall = 1, highestWall = 6;
+    static constexpr int narrowestWay = 3, widestWay = 8;
+
     int LabirWidht = 6;  ///< Cells.
     int LabirLeng = 6;   ///< Cells.
     float LabirScale = 1;
@@ -25,9 +32,12 @@ public:
     explicit QdFileLabirOptions(const std::string& terrainName);
 
     /// Null when the text is no JSON object, a value has the wrong type, or the setup is not `isBuildable`.
-    /// The type is always LibirintPreset, and an unknown terrain becomes "Labir01".
+    /// The type is always LibirintPreset, an unknown terrain becomes "Labir01", and sizes that no choice of the
+    /// form gives become the nearest one that does.
     static std::shared_ptr<QdFileLabirOptions> fromJson(std::string_view json);
     std::string toJson() const;
+    /// Whether the text is a JSON object that holds a key of a maze setup.
+    static bool hasSetupKeys(std::string_view json);
 
     /// Width and length lie in 1..`maxCells` and every size is positive.
     bool isBuildable() const;

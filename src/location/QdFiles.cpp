@@ -40,14 +40,24 @@ std::string savesFolderOf(const QdFile& location) {
     return QdFiles::getPath(QdFilesType::SaveGame, location.type, location.SubType, location.name);
 }
 
+/// Whether the file is named exactly as the game names a save of that terrain.
+bool isSaveOn(const Path& file, const std::string& terrain) {
+    QdFile save(file, QdFilesType::SaveGame);
+    const std::string given = save.FileName;
+    save.MakeFileName();
+    return save.Terrain == terrain && QdFile::isValidName(save.name) && save.FileName == given;
+}
+
 /// Locations of one name share a folder, whatever their terrain, so it goes only with the last save in it.
+/// Whatever else stands there stays, and nothing is removed by way of a link: a link may lead anywhere.
 void deleteSavesOf(const QdFile& location) {
     const std::string folder = savesFolderOf(location);
     if (folder.empty()) return;
+    const Path root = Host::dataFolder();
     for (const Path& save : Files::list(folder))
-        if (QdFile(save, QdFilesType::SaveGame).Terrain == location.Terrain) Files::remove(save);
-    std::error_code stillInUse;
-    std::filesystem::remove(folder, stillInUse);
+        if (isSaveOn(save, location.Terrain) && !Files::removeInside(root, save))
+            Log::warning("Kept {}: it lies behind a link or could not be removed", save.native());
+    Files::removeInside(root, folder);  // fails while anything is left in it
 }
 
 template <class Matches>
@@ -198,11 +208,32 @@ bool QdFiles::MakeDir(const std::string& srcPath) {
     return Files::createFolders(srcPath);
 }
 
+namespace {
+
+/// None when the file cannot be read, or is larger than any game file.
+std::optional<std::string> contentToCopy(const std::string& file) {
+    std::optional<std::string> content = Files::read(file, QdFile::largestFile + 1);
+    if (content && content->size() <= QdFile::largestFile) return content;
+    Log::warning("Error copy file from: {}: it cannot be read, or is larger than any game file", file);
+    Files::forgetFailure();
+    return std::nullopt;
+}
+
+bool place(const std::string& content, const std::string& target) {
+    if (Files::writeAsNew(target, content)) return true;
+    if (Files::lastFailure() == Files::Failure::inTheWay)
+        Log::info("{} is taken", target);
+    else
+        Log::warning("Error copy file to: {}", target);
+    return false;
+}
+
+}  // namespace
+
 bool QdFiles::copy(const std::string& srcFileName, const std::string& trgFileName) {
     Log::info("copy file from: {} to {}", srcFileName, trgFileName);
-    if (!Files::isFile(trgFileName) && Files::copy(srcFileName, trgFileName)) return true;
-    Log::warning("Error copy file from: {} to {}", srcFileName, trgFileName);
-    return false;
+    const std::optional<std::string> content = contentToCopy(srcFileName);
+    return content && place(*content, trgFileName);
 }
 
 bool QdFiles::copy(QdFile& extFile) {
@@ -211,14 +242,19 @@ bool QdFiles::copy(QdFile& extFile) {
     const std::string terrain = QdTerrainIO::correctTerrainName(extFile.Terrain);
     if (terrain.empty() || !QdFile::isValidName(extFile.name)) return false;
     extFile.setTerrain(terrain);
+    const std::optional<std::string> content = contentToCopy(source);
+    if (!content) return false;
 
+    // Each name is tried by the placing itself, which refuses a taken one, so that two receptions at the same
+    // moment end in two files.
     QdFile target(extFile.FileName, extFile.type, extFile.SubType);
-    for (int number = 1; Files::isFile(target.getFullFileName()); ++number) {
-        if (number > mostCopies) return false;
+    for (int number = 1;; ++number) {
+        Log::info("copy file from: {} to {}", source, target.getFullFileName());
+        if (place(*content, target.getFullFileName())) return true;
+        if (Files::lastFailure() != Files::Failure::inTheWay || number > mostCopies) return false;
         target.name = fmt::format("{}_({})", extFile.name, number);
         target.MakeFileName();
     }
-    return copy(source, target.getFullFileName());
 }
 
 bool QdFiles::Delete(const QdFile& delFile) {

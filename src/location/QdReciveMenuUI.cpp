@@ -5,10 +5,23 @@
 #include "core/QdSceenRetSteck.h"
 #include "engine/host/Files.h"
 #include "engine/host/Text.h"
+#include "location/QdFileLabirOptions.h"
 #include "location/QdFiles.h"
 #include "location/QdTerrainIO.h"
+#include "texts/Notices.h"
 
 namespace taltrove {
+namespace {
+
+/// The header that `loadInfo` just read is in the location store.
+bool holdsKeysOfItsType(QdFile& file) {
+    constexpr std::size_t longestSetup = 16'384;
+    if (file.type == QdFilesType::LibirintPreset)
+        return QdFileLabirOptions::hasSetupKeys(Files::read(file.getFullFileName(), longestSetup).value_or(""));
+    return QdTerrainIO::hasLocationKeys();
+}
+
+}  // namespace
 
 void QdReciveMenuUI::onStart() {
     QdGlbOptions::Init();
@@ -45,12 +58,16 @@ QdReciveMenuUI::ErrorCodes QdReciveMenuUI::examineFile() {
     if (Files::read(ReciveUri, 1).value_or("").empty()) return ErrorCodes::ErrorOpenFile;
     file.loadInfo();
     if (!file.isLoadInfo) return ErrorCodes::ErrorOpenFile;
+    // Anything can bear a game file's name, also a link to a file of the system, which would then be shared.
+    if (!holdsKeysOfItsType(file)) return ErrorCodes::FileTypeNotSuport;
     return file.version > QdGlbOptions::version ? ErrorCodes::oldVersion : ErrorCodes::Ok;
 }
 
 void QdReciveMenuUI::setError(ErrorCodes ErrorCode, const std::string& path) {
     errCode = ErrorCode;
-    setCaption(TextError, text::replaced(getErrorText(ErrorCode), "{0}", path));
+    const bool isWriteFailure = ErrorCode == ErrorCodes::ErrorCopy;
+    setCaption(TextError,
+               isWriteFailure ? writeFailureAbout(path) : text::replaced(getErrorText(ErrorCode), "{0}", path));
     setShown(TextError, true);
     setCaption(TextInfo, "");
     setShown(TextInfo, false);

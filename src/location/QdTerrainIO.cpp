@@ -7,6 +7,7 @@
 #include "core/QdGlbOptions.h"
 #include "engine/host/Text.h"
 #include "engine/terrain/Terrain.h"
+#include "location/LocationKeys.h"
 
 namespace taltrove {
 namespace {
@@ -61,6 +62,10 @@ std::string QdTerrainIO::GetString(std::string_view key, std::string_view fallba
 
 bool QdTerrainIO::isKey(std::string_view key) {
     return saveText.find(key).has_value();
+}
+
+bool QdTerrainIO::hasLocationKeys() {
+    return isKey(locationKey::version) || isKey(locationKey::terrain) || isKey(locationKey::itemCount);
 }
 
 bool QdTerrainIO::isRuleInTerrain() {

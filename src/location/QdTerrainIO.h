@@ -48,6 +48,8 @@ public:
         SetString(key, SaveWriter().add(value).joined());
     }
     static bool isKey(std::string_view key);
+    /// Whether the text holds a key that every location, level, template and game save has.
+    static bool hasLocationKeys();
     static bool isRuleInTerrain();
     /// Reads a point-decimal number in any locale; 0 when the text is none.
     static float parserFloat(std::string_view text);

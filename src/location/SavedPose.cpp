@@ -24,8 +24,9 @@ bool isWithin(Vec3 value, float limit) {
 }  // namespace
 
 SavedPose SavedPose::of(const Transform& transform) {
-    return {transform.position(), glm::mod(rounded(transform.euler(), angleGrain), 360.f),
-            rounded(transform.worldScale(), scaleGrain)};
+    const auto confined = [](Vec3 value, float limit) { return glm::clamp(value, Vec3(-limit), Vec3(limit)); };
+    return {confined(transform.position(), farthestPosition), glm::mod(rounded(transform.euler(), angleGrain), 360.f),
+            confined(rounded(transform.worldScale(), scaleGrain), largestScale)};
 }
 
 std::optional<SavedPose> SavedPose::read(SaveReader& fields) {

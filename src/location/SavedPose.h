@@ -16,7 +16,8 @@ struct SavedPose {
     Vec3 angles{0};
     Vec3 scale{1};
 
-    /// Angles and scale lose their rounding noise, so that a file keeps its numbers however often it is saved.
+    /// Angles and scale lose their rounding noise, so that a file keeps its numbers however often it is saved, and
+    /// position and scale are brought within `isPlausible`.
     static SavedPose of(const Transform& transform);
     /// None when a field is missing, is no number, or is not `isPlausible`.
     static std::optional<SavedPose> read(SaveReader& fields);

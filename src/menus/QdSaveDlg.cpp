@@ -131,7 +131,7 @@ bool QdSaveDlg::save(const std::string& name) {
     const QdFile opened = file;
     chooseFolder(file);
     if (QdTerrainIO::SaveTerrain(name)) return true;
-    QdMsg::msgBox(QdLocale::format(IDsInfo::ERR_COPY_FILE, file.getFullFileName()));
+    QdMsg::msgBox(writeFailureAbout(file.getFullFileName()));
     file = opened;  // "Repeat" must not load a file that was never written
     return false;
 }

@@ -1,6 +1,7 @@
 #include "texts/Notices.h"
 
 #include "core/QdLocale.h"
+#include "engine/host/Files.h"
 
 namespace taltrove {
 namespace {
@@ -17,6 +18,10 @@ constexpr Translations notices[] = {
     {"No program could be started to show this:\n{}", "No se pudo abrir un programa para mostrar esto:\n{}",
      "Не удалось запустить программу, чтобы показать:\n{}"},
     {"The file could not be deleted:\n{}", "No se pudo borrar el archivo:\n{}", "Не удалось удалить файл:\n{}"},
+    {"The disk is full.", "El disco está lleno.", "Диск заполнен."},
+    {"This folder may not be written to.", "No se permite escribir en esta carpeta.", "Запись в эту папку запрещена."},
+    {"Something of that name is in the way.", "Ya hay algo con ese nombre que lo impide.",
+     "Мешает что-то с таким же именем."},
 };
 static_assert(std::size(notices) == size_t(Notice::Count));
 
@@ -24,6 +29,16 @@ static_assert(std::size(notices) == size_t(Notice::Count));
 
 std::string noticeAbout(Notice notice, std::string_view subject) {
     return fmt::format(fmt::runtime(notices[size_t(notice)][size_t(QdLocale::language)]), subject);
+}
+
+std::string writeFailureAbout(std::string_view file) {
+    std::string text = QdLocale::format(IDsInfo::ERR_COPY_FILE, file);
+    switch (Files::lastFailure()) {
+        case Files::Failure::diskFull: return text + "\n" + noticeAbout(Notice::DiskFull, file);
+        case Files::Failure::notWritable: return text + "\n" + noticeAbout(Notice::NotWritable, file);
+        case Files::Failure::inTheWay: return text + "\n" + noticeAbout(Notice::NameInTheWay, file);
+        default: return text;
+    }
 }
 
 }  // namespace taltrove

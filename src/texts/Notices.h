@@ -6,9 +6,12 @@
 namespace taltrove {
 
 /// What the message box says about files and the desktop's programs.
-enum class Notice { ReplaceFile, NoMailProgram, NoViewer, NotDeleted, Count };
+enum class Notice { ReplaceFile, NoMailProgram, NoViewer, NotDeleted, DiskFull, NotWritable, NameInTheWay, Count };
 
 /// In the player's language. `subject` is the name, path or address that it is about.
 std::string noticeAbout(Notice notice, std::string_view subject);
+
+/// "File copy error" about `file`, and on the next line why the last write of this thread failed, when that is known.
+std::string writeFailureAbout(std::string_view file);
 
 }  // namespace taltrove

@@ -106,6 +106,19 @@ TEST_F(Mazes, ACancelledMazeLeavesTheNextOneWorking) {
         EXPECT_NEAR(std::remainder(wall->transform().euler().y, 90), 0, 0.1f) << "turning it while it grew skewed it";
 }
 
+TEST_F(Mazes, ASetupOfSizesThatNoFormOffersBuildsWallsThatTheLocationKeeps) {
+    writeSetup("Labir01~Giant~.kvsavlabir",
+               R"({"LabirWidht":4,"LabirLeng":4,"LabirScale":1000,"WallHieght":100000,"WayWidht":90,"WallWidht":50})");
+    startBuilding();
+    pick("Mazes\nMy", "Giant");
+    ASSERT_TRUE(waitForMaze());
+    clickOn(ground(0, 6));
+    ASSERT_EQ(placed().size(), 25u);
+    saveAs("Giant");
+    reopen();
+    EXPECT_EQ(placed().size(), 25u);
+}
+
 TEST_F(Mazes, EveryCellCanBeWalkedTo) {
     writeSetup("Labir01~Small~.kvsavlabir", R"({"LabirWidht":4,"LabirLeng":4})");
     startBuilding();

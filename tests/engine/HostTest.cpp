@@ -4,6 +4,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/host/Settings.h"
+#include "engine/host/SingleCopy.h"
 #include "engine/host/Text.h"
 #include "support/EngineTest.h"
 
@@ -49,6 +50,19 @@ TEST_F(Store, IgnoresWhatDoesNotFit) {
     EXPECT_TRUE(Settings::save());
 }
 
+TEST_F(Store, DropsListsAndObjectsAndKeepsTheRest) {
+    ASSERT_TRUE(Files::write(file, R"({"x": [1], "GameLevel": 4, "o": {"a": 1}, "currencySum": 900, "e": []})"));
+    Settings::open(file);
+    EXPECT_FALSE(Settings::has("x"));
+    EXPECT_FALSE(Settings::has("o"));
+    Settings::setInt("GameLevel", 5);
+    ASSERT_TRUE(Settings::save());
+    Settings::open(file);
+    EXPECT_FALSE(Files::isFile(dataFolder / "settings.json.damaged")) << *Files::read(file);
+    EXPECT_EQ(Settings::getInt("GameLevel"), 5);
+    EXPECT_EQ(Settings::getInt("currencySum"), 900);
+}
+
 using Disk = IsolatedTest;
 
 TEST_F(Disk, FailuresAreReportedAndLeaveNothingBehind) {
@@ -56,11 +70,13 @@ TEST_F(Disk, FailuresAreReportedAndLeaveNothingBehind) {
     EXPECT_FALSE(Files::write(dataFolder / "folder", "a folder is in the way"));
     EXPECT_FALSE(Files::write(dataFolder / "folder/file/below", "a file is in the way"));
     EXPECT_EQ(Files::read(dataFolder / "folder/file"), "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{dataFolder}, {}), 1);
+    const auto isLeftOver = [](const auto& entry) { return entry.path().filename() != SingleCopy::lockName; };
+    EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator{dataFolder}, isLeftOver), 1);
 
-    ASSERT_EQ(mkfifo((dataFolder / "pipe").c_str(), 0600), 0);
-    EXPECT_FALSE(Files::read(dataFolder / "pipe"));
-    EXPECT_TRUE(Files::list(dataFolder).empty());
+    ASSERT_TRUE(Files::createFolders(dataFolder / "pipes"));
+    ASSERT_EQ(mkfifo((dataFolder / "pipes/pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(Files::read(dataFolder / "pipes/pipe"));
+    EXPECT_TRUE(Files::list(dataFolder / "pipes").empty());
 }
 
 TEST(Launches, AProgramThatFailsAfterAWhileIsStillReported) {

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "core/QdGlbOptions.h"
 #include "engine/host/Host.h"
 #include "location/QdFileLabirOptions.h"
@@ -93,6 +96,54 @@ TEST_F(GameFiles, DeletingALocationTakesOnlyItsOwnSaves) {
     EXPECT_TRUE(Files::isFile(above));
 }
 
+TEST_F(GameFiles, DeletingALocationLeavesWhatIsNoSaveOfItAndNeverFollowsALink) {
+    const Path saves = dataFolder / "Save/Locations/User/Fort";
+    const std::vector<Path> strangers = {put("Save/Locations/User/Fort/Terrain01~readme.txt"),
+                                         put("Save/Locations/User/Fort/Terrain01~notes~.txt"),
+                                         put("Save/Locations/User/Fort/Terrain01~a~b~.kvsavgame")};
+    const Path own = put("Save/Locations/User/Fort/Terrain01~mine~.kvsavgame");
+    const Path elsewhere = scratch.path / "elsewhere";
+    const Path beyond = put("../elsewhere/Terrain01~theirs~.kvsavgame");
+    std::filesystem::create_directory_symlink(elsewhere, dataFolder / "Save/Locations/User/Keep");
+    std::filesystem::create_symlink(beyond, saves / "Terrain01~linked~.kvsavgame");
+
+    for (const char* name : {"Fort", "Keep"}) {
+        const Path location = put(fmt::format("Locations/User/Terrain01~{}~.kvsavlocat", name));
+        EXPECT_TRUE(QdFiles::Delete(QdFile(location.filename(), Locations, User)));
+        EXPECT_FALSE(Files::isFile(location));
+    }
+    EXPECT_FALSE(Files::isFile(own));
+    for (const Path& stranger : strangers) EXPECT_TRUE(Files::isFile(stranger)) << stranger;
+    EXPECT_TRUE(Files::isFile(beyond));
+    EXPECT_TRUE(std::filesystem::is_symlink(saves / "Terrain01~linked~.kvsavgame"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dataFolder / "Save/Locations/User/Keep"));
+
+    // The owner may keep saves elsewhere all the same.
+    QdFile save("Terrain01~new~.kvsavgame", SaveGame, User);
+    save.path = dataFolder / "Save/Locations/User/Keep";
+    EXPECT_TRUE(save.Save("\nversion=12\n"));
+    EXPECT_TRUE(Files::isFile(elsewhere / "Terrain01~new~.kvsavgame"));
+}
+
+TEST_F(GameFiles, TwoReceptionsOfOneNameAtOnceKeepBoth) {
+    QdFile received(put("inbox/Terrain01~Fort~.kvsavlvl"), LocationsLVL);
+    received.SubType = Friend;
+    for (int round = 0; round < 40; ++round) {
+        std::atomic<int> filed = 0;
+        {
+            const auto receive = [&] {
+                QdFile mine = received;
+                filed += QdFiles::copy(mine);
+            };
+            std::jthread first{receive}, second{receive};
+        }
+        EXPECT_EQ(filed, 2);
+        const auto kept = Files::list(dataFolder / "Levels/Friend");
+        ASSERT_EQ(kept.size(), 2u) << round;
+        for (const Path& file : kept) ASSERT_TRUE(Files::remove(file));
+    }
+}
+
 TEST_F(GameFiles, AReceivedFileIsNumberedUntilTheNamesRunOut) {
     QdFile received(put("inbox/Terrain01~Fort~.kvsavlvl"), LocationsLVL);
     received.SubType = Friend;
@@ -113,13 +164,22 @@ TEST_F(GameFiles, SharingPassesThePathAsOneArgumentAndReportsFailure) {
 }
 
 TEST_F(GameFiles, AMazeSetupComesBackButCannotChooseItsPath) {
-    const auto setup = QdFileLabirOptions::fromJson(R"({"name":"M","type":0,"Terrain":"../..","LabirScale":0.1})");
+    const auto setup = QdFileLabirOptions::fromJson(R"({"name":"M","type":0,"Terrain":"../..","LabirScale":0.3})");
     ASSERT_TRUE(setup);
     ASSERT_TRUE(setup->Save());
     EXPECT_EQ(
         Files::read(dataFolder / "Labirint/User/Labir01~M~.kvsavlabir"),
         R"({"name":"M","nameLocale":"","type":4,"SubType":1,"Terrain":"Labir01","isLoadInfo":false,"LabirWidht":6,)"
-        R"("LabirLeng":6,"LabirScale":0.1,"WallWidht":1,"WallHieght":2,"WayWidht":3,"iMaterial":0})");
+        R"("LabirLeng":6,"LabirScale":0.3,"WallWidht":1,"WallHieght":2,"WayWidht":3,"iMaterial":0})");
+
+    // Sizes that the form does not offer become the nearest that it does.
+    const auto giant =
+        QdFileLabirOptions::fromJson(R"({"LabirScale":1000,"WallWidht":0.01,"WallHieght":100000,"WayWidht":1})");
+    ASSERT_TRUE(giant);
+    EXPECT_EQ(giant->LabirScale, 2);
+    EXPECT_EQ(giant->WallWidht, 0.25f);
+    EXPECT_EQ(giant->WallHieght, 6);
+    EXPECT_EQ(giant->WayWidht, 3);
 
     for (const char* bad : {"", "[]", "{", R"({"LabirWidht":41})", R"({"LabirLeng":"6"})", R"({"WayWidht":0})",
                             R"({"WallWidht":1e99})", R"({"LabirWidht":4294967302})"})

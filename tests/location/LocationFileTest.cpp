@@ -6,6 +6,7 @@
 #include "engine/host/Text.h"
 #include "engine/math/Random.h"
 #include "engine/terrain/Terrain.h"
+#include "location/LocationKeys.h"
 #include "location/QdItem.h"
 #include "play/QdCurPlaeyr.h"
 #include "play/QdMenuManager.h"
@@ -137,6 +138,20 @@ TEST_F(LocationFile, AFileThatCannotBeReadEndsInAMessageAndStaysAsItIs) {
     expectRefusal("Terrain01", "", "File read error", "Ok");
     expectRefusal("Terrain01", "no location at all", "File read error", "Ok");
     expectRefusal("Terrain01", "\nversion=13\n", "newer than the current application", "No");
+}
+
+TEST_F(LocationFile, TheLargestLocationThatCanBeWrittenOpensAndOneMoreObjectIsRefused) {
+    std::string blocks;
+    for (int i = 0; i < locationKey::mostItems; ++i)
+        blocks += block(i, fmt::format("{}~10~{}~0~0~0~1~1~1~0~-1", 5 + i % 300 * 0.3, 5 + i / 300 * 0.3));
+    open("Terrain01", location(locationKey::mostItems, blocks));
+    EXPECT_EQ(items().size(), std::size_t(locationKey::mostItems));
+
+    QdSceenRetSteck::Clear();
+    // Refused before any object is made, and before the counts of lines or records could take the memory
+    expectRefusal("Terrain01", location(locationKey::mostItems + 1, blocks + block(locationKey::mostItems)),
+                  "File read error", "Ok");
+    expectRefusal("Terrain01", location(0, std::string(locationKey::mostLines + 1, '\n')), "File read error", "Ok");
 }
 
 TEST_F(LocationFile, AFailedSaveIsReported) {

@@ -71,6 +71,7 @@ TEST_F(LocationDialogs, ABadNameOrAFailedWriteKeepsThePlayerInTheLocation) {
     typeInto("FieldSaveName", "Yard");
     click({"Save"});
     EXPECT_TRUE(driver->sees("File copy error"));
+    EXPECT_TRUE(driver->sees("Something of that name is in the way."));
     click({"Ok"});
     EXPECT_TRUE(QdSaveDlg::isSaveDlg);
 

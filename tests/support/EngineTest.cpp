@@ -5,6 +5,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/Log.h"
 #include "engine/host/Settings.h"
+#include "engine/host/SingleCopy.h"
 #include "engine/scene/Hooks.h"
 
 namespace taltrove {
@@ -16,6 +17,7 @@ IsolatedTest::IsolatedTest() {
     Log::setVerbose(true);
     Host::interceptLaunches(true);
     Host::setDataFolder(dataFolder);
+    EXPECT_EQ(SingleCopy::claim(dataFolder, std::nullopt), SingleCopy::Claim::taken);
     Settings::open(dataFolder / "settings.json");
 }
 

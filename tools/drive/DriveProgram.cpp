@@ -50,6 +50,7 @@ Outcome play(const Options& options) {
 int driveFromStandardInput(int argc, char** argv) {
     const auto parsed = parseOptions(argc, argv, Program::Driver);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+    if (const auto exitCode = claimDataFolder(std::get<Options>(parsed), "taltrove-drive")) return *exitCode;
     try {
         const Outcome outcome = play(std::get<Options>(parsed));
         if (outcome == Outcome::Restart) execv("/proc/self/exe", argv);

@@ -113,6 +113,26 @@ int rename(const char* from, const char* to) noexcept {
     return hasRoomForCall() ? next(from, to) : refuse();
 }
 
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept {
+    static const auto next = original(::renameat2, "renameat2");
+    checkPlace(from);
+    checkPlace(to);
+    return hasRoomForCall() ? next(fromFolder, from, toFolder, to, flags) : refuse();
+}
+
+int link(const char* from, const char* to) noexcept {
+    static const auto next = original(::link, "link");
+    checkPlace(from);
+    checkPlace(to);
+    return hasRoomForCall() ? next(from, to) : refuse();
+}
+
+int rmdir(const char* path) noexcept {
+    static const auto next = original(::rmdir, "rmdir");
+    checkPlace(path);
+    return next(path);
+}
+
 int unlink(const char* path) noexcept {
     static const auto next = original(::unlink, "unlink");
     checkPlace(path);

@@ -78,6 +78,9 @@ void arrange(Mishap mishap, const Rehearsal& rehearsal, Random random) {
     if (mishap == Mishap::DiskFull) Disk::fillAfter(anyStep(rehearsal, random));
 }
 
+/// The exit code of a child whose save failed for a full disk, and knew it.
+constexpr int failedForRoom = 2;
+
 /// Returns whether the new file got there.
 bool interruptOnce(const Subject& subject, int variant, Random& random) {
     const std::vector<Path> listed = Files::list(subject.file.parent_path());
@@ -89,7 +92,8 @@ bool interruptOnce(const Subject& subject, int variant, Random& random) {
         subject.change(0);  // or the settings would see no need to save
         subject.change(variant + 1);
         arrange(mishap, rehearsal, random);
-        _exit(subject.save() ? EXIT_SUCCESS : EXIT_FAILURE);
+        if (subject.save()) _exit(EXIT_SUCCESS);
+        _exit(Files::lastFailure() == Files::Failure::diskFull ? failedForRoom : EXIT_FAILURE);
     });
 
     const std::string content = contentOf(subject.file);
@@ -101,6 +105,8 @@ bool interruptOnce(const Subject& subject, int variant, Random& random) {
     if (!isNew && content != rehearsal.oldContent) blame("left neither the old file nor the new one");
     if (!wasKilled && !WIFEXITED(status)) blame("crashed");
     if (!wasKilled && isNew != (WEXITSTATUS(status) == EXIT_SUCCESS)) blame("misreported its outcome");
+    if (!wasKilled && WEXITSTATUS(status) == EXIT_FAILURE && mishap == Mishap::DiskFull)
+        blame("failed on a full disk without saying so");
     if (Files::list(subject.file.parent_path()) != listed) blame("left something in the list of files");
     return isNew;
 }

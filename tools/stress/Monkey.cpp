@@ -1,6 +1,14 @@
 #include "stress/Monkey.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <numeric>
 
 #include "engine/host/Host.h"
@@ -10,6 +18,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "location/QdFiles.h"
+#include "stress/Session.h"
+#include "stress/Watch.h"
 
 namespace taltrove::stress {
 namespace {
@@ -24,6 +34,61 @@ constexpr Key boundKeys[] = {
 
 constexpr IVec2 smallestUsable{800, 480};
 constexpr IVec2 windowSizes[] = {smallestUsable, {1280, 720}, {960, 540}, {1920, 1080}, {480, 800}, {300, 40}, {1, 1}};
+
+/// What stands beside the data folder, named as the game's own files are.
+const std::pair<const char*, const char*> outsideFiles[] = {
+    {"Terrain01~Kept~.kvsavgame", "\nversion=12\nTerrain_name=Terrain01\n"},
+    {"Terrain_m1~Kept~.kvsavgame", "\nversion=12\n"},
+    {"Terrain01~Kept~.kvsavlocat", "\nversion=12\nTerrain_name=Terrain01\n"},
+    {"Terrain01~readme.txt", "not a game file"},
+};
+
+/// The places where a link may lead out, each followed by a name that the game could give it.
+const char* const linkPlaces[] = {
+    "Save/Locations/User", "Save/Locations/Dft", "Save/Levels/User", "Save/Levels/Dft", "Save/Levels/Friend",
+    "Locations/User",      "Levels/User",        "Templates/User",   "Labirint/User",   "Save",
+    "Locations",
+};
+
+struct Run {
+    int exitCode = -1;
+    std::string errors;
+};
+
+/// Runs another copy of the game, with an empty script, while this one goes on drawing frames.
+Run runBeside(Driver& driver, std::vector<std::string> words) {
+    int errors[2];
+    if (pipe2(errors, O_CLOEXEC) != 0) fail("no pipe could be made");
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_addopen(&streams, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&streams, errors[1], 2);
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int failure = posix_spawn(&child, argv[0], &streams, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&streams);
+    close(errors[1]);
+    if (failure != 0) fail(fmt::format("{} could not be started", words[0]));
+
+    Run run;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            fail("a second copy on the same folder did not end");
+        }
+        driver.frame();
+    }
+    char buffer[512];
+    for (ssize_t got; (got = read(errors[0], buffer, sizeof buffer)) > 0;) run.errors.append(buffer, std::size_t(got));
+    close(errors[0]);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
 
 const std::string words[] = {"Home", "7",   "40",  "-1", "2147483647",     "1e39", "..",
                              "a/b",  "a~b", "{0}", " ",  "Дом ñ 🙂", "",     std::string(300, 'W')};
@@ -53,6 +118,8 @@ void Monkey::act() {
         {"resize", &Monkey::resize, 2},
         {"lose the focus", &Monkey::loseFocus, 3},
         {"drop a file", &Monkey::dropFile, 1},
+        {"start a second copy", &Monkey::startSecondCopy, 1},
+        {"plant a link", &Monkey::plantLink, 1},
         {"idle", &Monkey::idle, 4},
         {"let go", &Monkey::letGo, 10},
         {"draw", &Monkey::draw, 1},
@@ -184,6 +251,59 @@ void Monkey::dropFile() {
     constexpr QdFilesType types[] = {Locations, LocationsLVL, Template, LibirintPreset};
     const std::vector<Path> files = Files::list(QdFiles::getPath(random.pick(types), QdFileSubCateogory::Dft));
     driver.dropFile(files.empty() || random.chance(0.2f) ? Host::dataFolder() : random.pick(files));
+}
+
+/// Another start on the same folder must never become a second writer: it hands its file over and ends, or ends
+/// with a line that says why.
+void Monkey::startSecondCopy() {
+    const Path drive = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "taltrove-drive";
+    if (!Files::isFile(drive)) fail(fmt::format("{} is missing", drive.native()));
+    std::vector<std::string> words{drive.native(), "--data-dir", Host::dataFolder().native()};
+    using enum QdFilesType;
+    constexpr QdFilesType types[] = {Locations, LocationsLVL, Template, LibirintPreset};
+    const std::vector<Path> files = Files::list(QdFiles::getPath(random.pick(types), QdFileSubCateogory::Dft));
+    const bool handsOver = !files.empty() && random.chance(0.6f);
+    if (handsOver) words.push_back(random.pick(files));
+
+    const Run second = runBeside(driver, words);
+    if (handsOver && second.exitCode != 0)
+        fail(fmt::format("a second copy did not hand its file over ({}): {}", second.exitCode, second.errors));
+    const bool saysOneLine = std::ranges::count(second.errors, '\n') == 1 &&
+                             second.errors.find("another copy of the game already uses") != std::string::npos;
+    if (!handsOver && (second.exitCode != 1 || !saysOneLine))
+        fail(fmt::format("a second copy without a file ended with {} and said: {}", second.exitCode, second.errors));
+}
+
+/// A player may link a folder elsewhere. The game may save there, but never delete there.
+void Monkey::plantLink() {
+    // Named as a location of the player's, or as one that may come
+    constexpr QdFilesType types[] = {QdFilesType::Locations, QdFilesType::LocationsLVL};
+    const QdFilesType type = random.pick(types);
+    const std::vector<Path> locations = Files::list(QdFiles::getPath(type, QdFileSubCateogory::User));
+    const std::string name = locations.empty() ? "New place" : QdFile(random.pick(locations), type).name;
+    std::error_code ignored;
+    if (random.chance(0.5f)) {
+        const Path place = Host::dataFolder() / random.pick(linkPlaces);
+        if (Files::createFolders(place)) std::filesystem::create_directory_symlink(outside, place / name, ignored);
+    } else {
+        const Path saves = QdFiles::getPath(QdFilesType::SaveGame, type, QdFileSubCateogory::User, name);
+        const auto& [file, content] = random.pick(outsideFiles);
+        if (Files::createFolders(saves)) std::filesystem::create_symlink(outside / file, Path(saves) / file, ignored);
+    }
+}
+
+void Monkey::furnishOutside(const Path& outside) {
+    Files::createFolders(outside);
+    for (const auto& [file, content] : outsideFiles)
+        if (!plant(outside / file, content)) fail("the folder beside the data folder could not be furnished");
+}
+
+void Monkey::checkOutside(const Path& outside) {
+    for (const auto& [file, content] : outsideFiles)
+        if (Files::read(outside / file) != content)
+            fail(fmt::format("{} beside the data folder was changed by way of a link", file));
+    if (Files::list(outside).size() != std::size(outsideFiles))
+        Log::info("The game saved into a linked folder, as it may");
 }
 
 void Monkey::idle() {

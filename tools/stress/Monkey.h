@@ -10,7 +10,13 @@ namespace taltrove::stress {
 /// A player who presses anything.
 class Monkey {
 public:
-    Monkey(Driver& driver, std::uint64_t seed) : driver(driver), random(seed) {}
+    /// `outside` is a folder beside the data folder, at which planted links point.
+    Monkey(Driver& driver, std::uint64_t seed, Path outside)
+        : driver(driver), random(seed), outside(std::move(outside)) {}
+
+    /// Fills the folder beside the data folder with files that nothing may change, and checks them.
+    static void furnishOutside(const Path& outside);
+    static void checkOutside(const Path& outside);
 
     /// One random thing, which takes between a frame and a few seconds.
     void act();
@@ -38,11 +44,14 @@ private:
     void resize();
     void loseFocus();
     void dropFile();
+    void startSecondCopy();
+    void plantLink();
     void idle();
     void draw();
 
     Driver& driver;
     Random random;
+    const Path outside;
     std::set<Key> heldKeys;
     std::set<int> fingers;
 };

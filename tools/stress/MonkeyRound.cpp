@@ -57,7 +57,7 @@ void returnToStartMenu(Driver& driver) {
 /// One start of the game. `seconds` is kept up to date, for the monkey may bring the process down.
 void playOnce(const Options& options, bool opensAnyScene, double& seconds) {
     Session session{options};
-    Monkey monkey{session.driver, options.seed};
+    Monkey monkey{session.driver, options.seed, options.dataFolder.parent_path() / "outside"};
     if (const auto scenes = Scenes::names(); opensAnyScene) session.open(Random{options.seed}.pick(scenes));
 
     const double earlierSeconds = seconds;
@@ -76,15 +76,16 @@ bool letMonkeyPlay(Options options, std::uint64_t seed, double& seconds) {
     constexpr const char* languages[] = {"en", "es", "ru"};
     const ScratchFolder data;
     Random random{seed};
-    options.dataFolder = data.path;
+    options.dataFolder = data.path / "data";
     options.framesPerSecond = random.chance(0.25f) ? 60 : 25;
     setenv("LC_ALL", random.pick(languages), true);
+    Monkey::furnishOutside(data.path / "outside");
     for (int start = 0; start < startsPerMonkey; ++start) {
         options.seed = random.bits();
         const bool opensAnyScene = random.chance(0.4f);
         if (runInChild([&] { return playOnce(options, opensAnyScene, seconds), EXIT_SUCCESS; }) != 0) return false;
     }
-    return true;
+    return runInChild([&] { return Monkey::checkOutside(data.path / "outside"), EXIT_SUCCESS; }) == 0;
 }
 
 /// A number that child processes can write for their parent.

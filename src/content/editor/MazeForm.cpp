@@ -51,13 +51,19 @@ void addSettings(Widget& parent, Form& form) {
         addField(card, "FieldLabirWidht", Integer, form.Text_LabelLabirWidht, form.Text_PlaceholderLabirWidht);
     form.FieldLabirLeng =
         addField(card, "FieldLabirLeng", Integer, form.Text_LabelLabirLeng, form.Text_PlaceholderLabirLeng);
+    using Setup = QdFileLabirOptions;
     form.DropDwLabirScale =
-        addChoice(card, "DropDwLabirScale", steps(Form::sizeStep, Form::sizeStep, 8), form.Text_LabelLabirScale);
+        addChoice(card, "DropDwLabirScale", steps(Setup::sizeStep, Setup::sizeStep, Setup::scaleChoices),
+                  form.Text_LabelLabirScale);
     form.DropDwWallWidht =
-        addChoice(card, "DropDwWallWidht", steps(Form::sizeStep, Form::sizeStep, 6), form.Text_LabelWallWidht);
+        addChoice(card, "DropDwWallWidht", steps(Setup::sizeStep, Setup::sizeStep, Setup::wallWidthChoices),
+                  form.Text_LabelWallWidht);
     form.DropDwWallHieght =
-        addChoice(card, "DropDwWallHieght", steps(Form::lowestWall, 1, 6), form.Text_LabelWallHieght);
-    form.DropDwWayWidht = addChoice(card, "DropDwWayWidht", steps(Form::narrowestWay, 1, 6), form.Text_LabelWayWidht);
+        addChoice(card, "DropDwWallHieght", steps(Setup::lowestWall, 1, Setup::highestWall - Setup::lowestWall + 1),
+                  form.Text_LabelWallHieght);
+    form.DropDwWayWidht =
+        addChoice(card, "DropDwWayWidht", steps(Setup::narrowestWay, 1, Setup::widestWay - Setup::narrowestWay + 1),
+                  form.Text_LabelWayWidht);
 
     kit::spacer(card);
     Widget& buttons = kit::row(card);

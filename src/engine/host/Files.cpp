@@ -1,6 +1,7 @@
 #include "engine/host/Files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +32,27 @@ public:
 
     const int number;
 };
+
+thread_local Files::Failure lastReason = Files::Failure::none;
+
+/// Keeps the reason of a failed call in `errno` for the player.
+bool failed() {
+    switch (errno) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: lastReason = Files::Failure::diskFull; break;
+        case EACCES:
+        case EPERM:
+        case EROFS: lastReason = Files::Failure::notWritable; break;
+        case EEXIST:
+        case EISDIR:
+        case ENOTDIR:
+        case ENOTEMPTY:
+        case ELOOP: lastReason = Files::Failure::inTheWay; break;
+        default: lastReason = Files::Failure::other;
+    }
+    return false;
+}
 
 bool isTemporary(const Path& file) {
     return file.filename().native().starts_with(temporaryPrefix);
@@ -76,13 +98,36 @@ std::optional<std::string> Files::read(const Path& file, std::size_t maxBytes) {
     return content;
 }
 
-bool Files::write(const Path& file, std::string_view content) {
+Files::Failure Files::lastFailure() {
+    return lastReason;
+}
+
+void Files::forgetFailure() {
+    lastReason = Failure::none;
+}
+
+namespace {
+
+/// Puts the temporary file in the place of `file`, or beside nothing at all when `mayReplace` is false.
+bool place(const Path& temporary, const Path& file, bool mayReplace) {
+    if (mayReplace) return ::rename(temporary.c_str(), file.c_str()) == 0;
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system that cannot refuse in a rename can in a link, which fails on any name that exists.
+    if (::link(temporary.c_str(), file.c_str()) != 0) return false;
+    ::unlink(temporary.c_str());
+    return true;
+}
+
+bool writeAs(const Path& file, std::string_view content, bool mayReplace) {
     const Path folder = file.has_parent_path() ? file.parent_path() : Path{"."};
     const Path temporary = folder / fmt::format("{}{}", temporaryPrefix, ::gettid());
-    if (!createFolders(folder) || !writeAndFlush(temporary, content) ||
-        ::rename(temporary.c_str(), file.c_str()) != 0) {
-        Log::warning("Could not write {}: {}", file.native(), std::strerror(errno));
-        remove(temporary);
+    lastReason = Files::Failure::none;
+    if (!Files::createFolders(folder) || !writeAndFlush(temporary, content) || !place(temporary, file, mayReplace)) {
+        const int reason = errno;
+        failed();
+        Log::warning("Could not write {}: {}", file.native(), std::strerror(reason));
+        Files::remove(temporary);
         return false;
     }
     // Makes the rename itself survive a power cut. Not every file system can, and the file is whole either way.
@@ -90,19 +135,47 @@ bool Files::write(const Path& file, std::string_view content) {
     return true;
 }
 
+}  // namespace
+
+bool Files::write(const Path& file, std::string_view content) {
+    return writeAs(file, content, true);
+}
+
 bool Files::copy(const Path& from, const Path& to) {
     const auto content = read(from);
+    if (!content) forgetFailure();
     return content && write(to, *content);
+}
+
+bool Files::writeAsNew(const Path& file, std::string_view content) {
+    return writeAs(file, content, false);
 }
 
 bool Files::remove(const Path& file) {
     return ::unlink(file.c_str()) == 0;
 }
 
+bool Files::removeInside(const Path& root, const Path& path) {
+    std::error_code error;
+    const Path start = fs::absolute(root, error).lexically_normal();
+    const Path way = fs::absolute(path, error).lexically_normal().lexically_relative(start);
+    if (error || way.empty() || *way.begin() == ".." || way == ".") return false;
+    Path at = start;
+    struct stat status {};
+    for (const Path& step : way) {
+        at /= step;
+        if (::lstat(at.c_str(), &status) != 0 || S_ISLNK(status.st_mode)) return false;
+    }
+    if (S_ISDIR(status.st_mode)) return ::rmdir(at.c_str()) == 0;
+    return S_ISREG(status.st_mode) && remove(at);
+}
+
 bool Files::createFolders(const Path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    return isFolder(folder);
+    if (isFolder(folder)) return true;
+    if (error) errno = error.value();
+    return failed();
 }
 
 bool Files::isFile(const Path& path) {

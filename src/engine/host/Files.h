@@ -14,6 +14,12 @@ using Path = std::filesystem::path;
 /// File operations that report failure by their result and never throw.
 class Files {
 public:
+    /// Why the last call on this thread that changed a file failed, as far as a player can act on it.
+    enum class Failure { none, diskFull, notWritable, inTheWay, other };
+    static Failure lastFailure();
+    /// For a failure that is not a file call's, whose reason would be wrong.
+    static void forgetFailure();
+
     /// The first `maxBytes` of a regular file; none for anything else, so a pipe or device never blocks.
     static std::optional<std::string> read(const Path& file,
                                            std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
@@ -22,7 +28,13 @@ public:
     [[nodiscard]] static bool write(const Path& file, std::string_view content);
     /// As `write`, with the content of another file.
     [[nodiscard]] static bool copy(const Path& from, const Path& to);
+    /// As `write`, but never replaces anything: when the name is taken, even at the last moment by another process,
+    /// it fails with `inTheWay` and leaves what stands there.
+    [[nodiscard]] static bool writeAsNew(const Path& file, std::string_view content);
     static bool remove(const Path& file);
+    /// Removes a regular file or an empty folder at `path`, which lies inside `root`, only when no part of the way
+    /// from `root` to it is a symbolic link: a link is never followed out of `root`. A link itself is not removed.
+    static bool removeInside(const Path& root, const Path& path);
     static bool createFolders(const Path& folder);
     static bool isFile(const Path& path);
     static bool isFolder(const Path& path);

@@ -40,12 +40,20 @@ std::optional<Number> numberAt(std::string_view key) {
     return number >= Limits::lowest() && number <= Limits::max() ? std::optional{Number(number)} : std::nullopt;
 }
 
-/// Anything nested is dropped while it is read, so no depth of nesting can hurt later.
+bool isStorable(const Json& value) {
+    return value.is_number() || value.is_string() || value.is_boolean() || value.is_null();
+}
+
+/// Anything nested is dropped while it is read, so no depth of nesting can hurt later. The parser leaves a
+/// placeholder where it dropped a list, which no writer can write: that goes too, and the other keys stay.
 Json parseFlatObject(const std::string& content) {
     const auto isFlat = [](int depth, Json::parse_event_t event, const Json&) {
         return depth == 0 || (event != Json::parse_event_t::object_start && event != Json::parse_event_t::array_start);
     };
-    return Json::parse(content, isFlat, false);
+    Json stored = Json::parse(content, isFlat, false);
+    if (stored.is_object())
+        for (auto at = stored.begin(); at != stored.end();) at = isStorable(*at) ? std::next(at) : stored.erase(at);
+    return stored;
 }
 
 bool keepAside(const Path& file) {

@@ -182,6 +182,12 @@ void Window::capturePointer(bool isCaptured) {
     if (std::exchange(hasPointer, isCaptured) != isCaptured) SDL_SetRelativeMouseMode(SDL_bool(isCaptured));
 }
 
+void Window::raise() {
+    if (kind == Kind::Offscreen) return;
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
+}
+
 void Window::resize(IVec2 size) {
     SDL_SetWindowSize(window, size.x, size.y);
 }

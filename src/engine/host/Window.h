@@ -26,6 +26,8 @@ public:
     void present();
     void capturePointer(bool isCaptured);
     void resize(IVec2 size);
+    /// Brings the window in front of the others and gives it the focus, where the desktop allows.
+    void raise();
     /// An empty picture leaves the desktop's own.
     void setIcon(const Bitmap& icon);
 
