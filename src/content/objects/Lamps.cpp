@@ -146,7 +146,7 @@ constexpr Lamp lamps[] = {
 
 void makeLamp(SceneObject& root, const Lamp& lamp) {
     constexpr int penalty = 10;
-    makePlaceable(root, lamp.model().on(0, 0, 0)).MaxScale = 3;
+    makePlaceable(root, lamp.model().on(0, 0, 0), {.largestScale = 3});
     makeSnapping(root);
 
     SceneObject& source = root.addChild("Point light", lamp.lightAt, {lamp.beamPitch.value_or(0), 180, 0});
