@@ -216,6 +216,27 @@ TEST_F(Placing, BlocksSeatFlushOnATurnedBlock) {
     EXPECT_NEAR(gapTo(end, placeAt(near(end, 1))), 0, hairline);
 }
 
+TEST_F(Placing, BlocksSetDownSideBySideTouchWithoutOverlapping) {
+    startBuilding();
+    aimAt(ground(0, 4));  // square to the builder
+    pickBlock();
+    for (int step = 0; step < 3; ++step) driver->key(Key::PageUp);  // to 1.75 times its size, as found in a house
+    QdItem& first = placeAt(ground(0, 4));
+    const QdBox base{first.object()};
+    constexpr int front = 4, right = 3;
+
+    // Clicking again where one aimed meets the block just set there, and seats the next one on its face.
+    QdItem& before = placeAt(ground(0, 4) + axis::up * 0.2f);
+    EXPECT_NEAR(gapTo(base.getPlanVertex(front), before), 0, hairline);
+
+    driver->walkTo(first.transform().position() + Vec3{2, 0, -3}, 0.2f);  // in front, to see its side
+    const Quad side = base.getPlanVertex(right);
+    QdItem& beside = placeAt(near(side, 0));
+    EXPECT_NEAR(gapTo(side, beside), 0, hairline);
+    for (const int corner : {0, 1}) EXPECT_TRUE(sharesCorner(beside, side[corner])) << "it stands on the same ground";
+    EXPECT_NEAR(beside.transform().euler().y, first.transform().euler().y, 0.1f);
+}
+
 TEST_F(Placing, ABlockLiesOnAWedgesSlope) {
     startBuilding();
     pickBlock();
