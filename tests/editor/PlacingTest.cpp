@@ -237,6 +237,17 @@ TEST_F(Placing, BlocksSetDownSideBySideTouchWithoutOverlapping) {
     EXPECT_NEAR(beside.transform().euler().y, first.transform().euler().y, 0.1f);
 }
 
+TEST_F(Placing, AStandingLampGoesWhereItIsAimedOnAFloor) {
+    startBuilding();
+    pickObject(Type::Material, "Qd_FloorPanelCol");
+    const QdBox floor{placeAt(ground(0, 3)).object()};
+    const Vec3 spot = blend(floor.getPlanVertex(1)[0], floor.getPlanVertex(1)[2], 0.4f);  // away from the corners
+    pickObject(Type::Object, "QdiLightSys01");
+    chooseVariant("QdiLamp01_cylindr");
+    const QdItem& lamp = placeAt(spot);
+    EXPECT_TRUE(isNear(lamp.transform().position(), spot, 0.01f)) << "it stands on the spot, not in a corner";
+}
+
 TEST_F(Placing, ABlockLiesOnAWedgesSlope) {
     startBuilding();
     pickBlock();
