@@ -6,6 +6,8 @@
 #include "engine/host/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "location/QdItemChield.h"
 #include "play/QdMenuManager.h"
 #include "support/EngineTest.h"
@@ -29,6 +31,19 @@ float gapTo(const Quad& face, QdItem& block) {
 /// A point on the face, nearer to one of its corners than to the others.
 Vec3 near(const Quad& face, int corner) {
     return blend(face[corner], face[(corner + 2) % 4], 0.35f);
+}
+
+/// Whether the line from the eye through the aim mark passes through what is held, or within a hand's breadth of it.
+bool hidesTheAim(const SceneObject& held) {
+    const Ray aim = QdMenuManager::MainFPCCam->screenPointToRay(Vec2(QdMenuManager::me1->GetAimPosition()));
+    constexpr float margin = 0.05f;  // metres
+    for (const MeshRenderer* part : held.getAllBelow<MeshRenderer>()) {
+        const Transform& pose = part->transform();
+        const Vec3 from = pose.pointToLocal(aim.origin), ahead = pose.pointToLocal(aim.at(1)) - from;
+        const Bounds shape = part->mesh()->bounds().grown(margin / pose.worldScale().x);
+        if (shape.hitBy({from, normalized(ahead)})) return true;
+    }
+    return false;
 }
 
 bool sharesCorner(QdItem& block, Vec3 point) {
@@ -131,6 +146,51 @@ TEST_F(Placing, TheSameCanBeDoneByGamepad) {
     EXPECT_EQ(placed().size(), 1u);
 }
 
+TEST_F(Placing, WhatIsHeldLeavesTheAimInSightWhereverOneLooksAndWhenEnlarged) {
+    startBuilding();
+    const auto lookAtPitch = [&](float degrees) {
+        driver->capturePointer();
+        const float now = QdMenuManager::MainFPCCam->transform().euler().x;
+        driver->look({0, angleDifference(now, degrees) / 0.2f});
+        driver->wait(0.05f);
+    };
+    constexpr float clearUpToScale = 2.5f;
+    const struct {
+        Type category;
+        const char* row;
+        const char* variant;
+    } pieces[] = {
+        {Type::Material, "QdiBrick02Col", "QdiBlock02_100x50x25"},
+        {Type::Material, "QdiTileCol", "QdiTile01"},
+        {Type::Material, "QdiRoofCol", "QdiRoof01"},
+        {Type::Material, "Qd_WallPanelCol", "WoodWallWindow"},
+        {Type::Material, "Qd_FloorPanelCol", ""},
+        {Type::Material, "QdiDoorCol", ""},
+        {Type::Material, "QdiWindow02", ""},
+        {Type::Object, "QdiLightSys01", "QdiLamp02Roof_sphere"},
+    };
+    for (const auto& piece : pieces) {
+        pickObject(piece.category, piece.row);
+        if (*piece.variant) chooseVariant(piece.variant);
+        const SceneObject& held = *QdEditorGUI::GobjForSet;
+        const float largest = std::min(QdEditorGUI::heldItem()->MaxScale, clearUpToScale);
+        for (int turns = 0; turns < 3; ++turns) {
+            for (const float pitch : {60, 35, 15, 0, -40}) {  // degrees down
+                lookAtPitch(pitch);
+                EXPECT_FALSE(hidesTheAim(held)) << held.name << " at scale " << held.transform().localScale().x
+                                                << ", turned " << held.transform().euler().y << ", pitch " << pitch;
+            }
+            driver->key(Key::Period);  // a turn of 22.5 degrees
+            const QdItem& item = *QdEditorGUI::heldItem();
+            const auto enlarged = [&] {
+                const float now = held.transform().localScale().x;
+                return item.isScalePercent ? now * (1 + item.DeltaScale) : now + item.DeltaScale;
+            };
+            while (enlarged() <= largest + 0.01f) driver->click("Increase size");
+        }
+    }
+}
+
 TEST_F(Placing, BlocksSeatFlushOnATurnedBlock) {
     startBuilding();
     pickBlock();
@@ -154,6 +214,38 @@ TEST_F(Placing, BlocksSeatFlushOnATurnedBlock) {
     driver->wait(0.5f);
     const Quad end = base.getPlanVertex(left);
     EXPECT_NEAR(gapTo(end, placeAt(near(end, 1))), 0, hairline);
+}
+
+TEST_F(Placing, BlocksSetDownSideBySideTouchWithoutOverlapping) {
+    startBuilding();
+    aimAt(ground(0, 4));  // square to the builder
+    pickBlock();
+    for (int step = 0; step < 3; ++step) driver->key(Key::PageUp);  // to 1.75 times its size, as found in a house
+    QdItem& first = placeAt(ground(0, 4));
+    const QdBox base{first.object()};
+    constexpr int front = 4, right = 3;
+
+    // Clicking again where one aimed meets the block just set there, and seats the next one on its face.
+    QdItem& before = placeAt(ground(0, 4) + axis::up * 0.2f);
+    EXPECT_NEAR(gapTo(base.getPlanVertex(front), before), 0, hairline);
+
+    driver->walkTo(first.transform().position() + Vec3{2, 0, -3}, 0.2f);  // in front, to see its side
+    const Quad side = base.getPlanVertex(right);
+    QdItem& beside = placeAt(near(side, 0));
+    EXPECT_NEAR(gapTo(side, beside), 0, hairline);
+    for (const int corner : {0, 1}) EXPECT_TRUE(sharesCorner(beside, side[corner])) << "it stands on the same ground";
+    EXPECT_NEAR(beside.transform().euler().y, first.transform().euler().y, 0.1f);
+}
+
+TEST_F(Placing, AStandingLampGoesWhereItIsAimedOnAFloor) {
+    startBuilding();
+    pickObject(Type::Material, "Qd_FloorPanelCol");
+    const QdBox floor{placeAt(ground(0, 3)).object()};
+    const Vec3 spot = blend(floor.getPlanVertex(1)[0], floor.getPlanVertex(1)[2], 0.4f);  // away from the corners
+    pickObject(Type::Object, "QdiLightSys01");
+    chooseVariant("QdiLamp01_cylindr");
+    const QdItem& lamp = placeAt(spot);
+    EXPECT_TRUE(isNear(lamp.transform().position(), spot, 0.01f)) << "it stands on the spot, not in a corner";
 }
 
 TEST_F(Placing, ABlockLiesOnAWedgesSlope) {

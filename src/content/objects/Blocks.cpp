@@ -83,11 +83,11 @@ void makeBlock(SceneObject& root, const Block& block) {
     QdItem& item = makePlaceable(root, modelOf(block),
                                  {.collision = isBox ? Collision::Box : Collision::Exact,
                                   .materials = block.materials(),
-                                  .firstMaterial = block.firstMaterial});
+                                  .firstMaterial = block.firstMaterial,
+                                  .largestScale = largest});
     item.isScalePercent = false;  // even steps keep scaled blocks in line with the rest
     item.DeltaScale = quarterMetreStep;
     item.MinScale = 2 * quarterMetreStep;
-    item.MaxScale = largest;
     makeSnapping(root);
     if (!isBox) describeSlant(*root.get<QdItemGrid>(), block.form);
 }

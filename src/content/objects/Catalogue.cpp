@@ -3,9 +3,11 @@
 #include <map>
 
 #include "content/kit/Icons.h"
+#include "content/objects/Placeable.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Light.h"
 #include "engine/render/Portrait.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "location/QdItem.h"
 #include "location/QdItems.h"
@@ -65,6 +67,14 @@ CatalogueEntry& addCollection(Qd_CategoryType category, const std::string& key, 
     return table().entries.emplace_back(CatalogueEntry{category, key});
 }
 
+/// In the object's own space, with all its parts, also those that the recipe added after the item.
+Bounds boundsOfAllSeen(const SceneObject& root) {
+    const Mat4 toLocal = inverse(root.transform().matrix());
+    Bounds seen;
+    for (const Renderer* renderer : root.getAllBelow<Renderer>()) seen.include(renderer->bounds().transformed(toLocal));
+    return seen;
+}
+
 }  // namespace
 
 void Catalogue::addUnlisted(ObjectDefinition object) {
@@ -74,6 +84,7 @@ void Catalogue::addUnlisted(ObjectDefinition object) {
         QdItem& item = root.getOrAdd<QdItem>();
         item.PrefabName = path;
         item.ImageName = iconOf(key);
+        if (const Bounds seen = boundsOfAllSeen(root); !seen.isEmpty()) holdBesideAim(item, seen);
     });
     defineIcon(object.key, path);
 }

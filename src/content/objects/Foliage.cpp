@@ -38,9 +38,9 @@ void makePlant(SceneObject& root, const PlantForms& forms, float trunkRadius) {
         placing.collision = Collision::Exact;
         placing.solid = cone(trunkRadius * 1.1f, trunkRadius * 0.5f, bounds.max.y * 0.7f, 6).on(0, 0, 0);
     }
+    placing.largestScale = 2;
     QdItem& item = makePlaceable(root, grounded, placing);
     item.isNoCollider = trunkRadius <= 0;
-    item.MaxScale = 2;
     makeSolid(root, Substance::Wood);
     if (forms.far.pieces().empty()) return;
 

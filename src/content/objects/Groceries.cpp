@@ -127,7 +127,7 @@ constexpr Prop packs[] = {
 template <class Grocery>
 void addGrocery(const char* collection, const Grocery& grocery, Substance substance) {
     Catalogue::add({Qd_CategoryType::Target, grocery.key, collection, [&grocery, substance](SceneObject& root) {
-                        makePlaceable(root, modelOf(grocery)).MaxScale = 5;
+                        makePlaceable(root, modelOf(grocery), {.largestScale = 5});
                         makeBurstingTarget(root, substance);
                     }});
 }

@@ -124,7 +124,10 @@ struct Lamp {
     Vec3 lightAt;
     std::uint32_t color;
     float range;
-    bool isFragile;                  ///< A bullet breaks it, and that costs points.
+    bool isFragile;  ///< A bullet breaks it, and that costs points.
+    /// It stands where it is set down, like furniture. The others hang, seated on the face that they are aimed at; a
+    /// standing lamp seated so would go to the nearest corner of a floor, which walls stand on.
+    bool isStanding;
     std::optional<float> beamPitch;  ///< For a floodlight: degrees below level.
 };
 
@@ -132,22 +135,23 @@ constexpr std::uint32_t warm = 0xffdca4, cold = 0xe8f2ff;
 
 // clang-format off
 constexpr Lamp lamps[] = {
-    {"QdiLamp01_cylindr",            lantern,      {0, 0.3f, 0},       warm, 10, true},
-    {"QdiLamp01Roof_cylindr",        ceilingDrum,  {0, -0.05f, 0},     warm, 10, true},
-    {"QdiLamp02_sphere",             globe,        {0, 0.31f, 0},      warm, 12, true},
-    {"QdiLamp02Roof_sphere",         ceilingGlobe, {0, 0.1f, 0},       warm, 12, true},
-    {"QdiLight01_Triangel",          tripodLight,  {0, 1.7f, -0.12f},  cold, 24, false, 12},
-    {"QdiLight02_ConstructionFloor", floorLight,   {0, 0.25f, -0.1f},  cold, 18, false, -15},
-    {"CableLight",                   cagedBulb,    {0, 0.08f, 0},      warm, 7,  false},
-    {"CeilingCableLight",            pendant,      {0, 0, 0},          warm, 12, false},
-    {"WorkLight",                    stripLight,   {0, -0.05f, 0},     cold, 12, false},
+    // key                          model         light at            colour range fragile standing beam
+    {"QdiLamp01_cylindr",            lantern,      {0, 0.3f, 0},       warm, 10, true,  true},
+    {"QdiLamp01Roof_cylindr",        ceilingDrum,  {0, -0.05f, 0},     warm, 10, true,  false},
+    {"QdiLamp02_sphere",             globe,        {0, 0.31f, 0},      warm, 12, true,  true},
+    {"QdiLamp02Roof_sphere",         ceilingGlobe, {0, 0.1f, 0},       warm, 12, true,  false},
+    {"QdiLight01_Triangel",          tripodLight,  {0, 1.7f, -0.12f},  cold, 24, false, true,  12},
+    {"QdiLight02_ConstructionFloor", floorLight,   {0, 0.25f, -0.1f},  cold, 18, false, true,  -15},
+    {"CableLight",                   cagedBulb,    {0, 0.08f, 0},      warm, 7,  false, false},
+    {"CeilingCableLight",            pendant,      {0, 0, 0},          warm, 12, false, false},
+    {"WorkLight",                    stripLight,   {0, -0.05f, 0},     cold, 12, false, false},
 };
 // clang-format on
 
 void makeLamp(SceneObject& root, const Lamp& lamp) {
     constexpr int penalty = 10;
-    makePlaceable(root, lamp.model().on(0, 0, 0)).MaxScale = 3;
-    makeSnapping(root);
+    makePlaceable(root, lamp.model().on(0, 0, 0), {.largestScale = 3});
+    if (!lamp.isStanding) makeSnapping(root);
 
     SceneObject& source = root.addChild("Point light", lamp.lightAt, {lamp.beamPitch.value_or(0), 180, 0});
     Light& light = source.add<Light>();

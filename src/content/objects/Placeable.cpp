@@ -7,12 +7,11 @@
 namespace taltrove::content {
 namespace {
 
-/// Low and to the left of the aim, and far enough away to be seen whole without hiding the spot that it is meant for.
-Vec3 holdOffset(const Bounds& bounds) {
-    constexpr float nearest = 0.8f, distancePerMetre = 1.35f, leftward = 0.32f, height = 0.7f, downward = 0.1f;
-    const float distance = nearest + distancePerMetre * length(bounds.size());
-    const float middle = std::max(height - downward * distance, bounds.halfSize().y - height);
-    return {-leftward * distance, middle - bounds.center().y, distance};
+/// How far the object reaches out from its origin across the ground, turned any way.
+float horizontalReach(const Bounds& bounds) {
+    const Vec2 farthest =
+        glm::max(glm::abs(Vec2{bounds.min.x, bounds.min.z}), glm::abs(Vec2{bounds.max.x, bounds.max.z}));
+    return length(farthest);
 }
 
 void addColliders(SceneObject& root, const MeshPtr& seen, const Bounds& bounds, const Placing& placing) {
@@ -25,6 +24,27 @@ void addColliders(SceneObject& root, const MeshPtr& seen, const Bounds& bounds, 
 
 }  // namespace
 
+/// Low and to the left of the aim, far enough away to be seen whole. What is held hangs under the builder's body and
+/// does not tilt with the view, while the aim line sweeps straight up and down ahead of the eye: so, kept wholly to the
+/// left of that line, it never hides the spot that it is meant for, whichever way one looks and however it is turned,
+/// as long as it is not enlarged beyond `clearUpTo`.
+void holdBesideAim(QdItem& item, const Bounds& bounds) {
+    constexpr float nearest = 0.8f, distancePerMetre = 1.35f, height = 0.7f, downward = 0.1f;
+    constexpr float clearUpTo = 2.5f, seenWholeUpTo = 1.5f;  // scales
+    constexpr float gap = 0.15f;                             // metres between its side and the aim line
+    constexpr float widestAngle = 0.65f;                     // radians off the view's middle that stay on a 5:3 screen
+    const float reach = horizontalReach(bounds);
+    const float largest = item.isScale ? item.MaxScale : 1;
+    const float left = gap + reach * std::min(largest, clearUpTo);
+    const float farSide = left + reach * std::min(largest, seenWholeUpTo);
+    const float distance =
+        std::max(nearest + distancePerMetre * length(bounds.size()), farSide / std::tan(widestAngle));
+    const float middle = std::max(height - downward * distance, bounds.halfSize().y - height);
+    item.EditLocalX = -left;
+    item.EditLocalY = middle - bounds.center().y;
+    item.EditLocalZ = distance;
+}
+
 QdItem& makePlaceable(SceneObject& root, const kit::Model& model, const Placing& placing) {
     const Bounds bounds = model.bounds();
     MeshRenderer& renderer = show(root, model);
@@ -32,18 +52,16 @@ QdItem& makePlaceable(SceneObject& root, const kit::Model& model, const Placing&
     addColliders(root, renderer.mesh(), bounds, placing);
     if (placing.mass > 0) root.add<RigidBody>().mass = placing.mass;
 
-    QdItem& item = makePlaceable(root, bounds);
+    QdItem& item = makePlaceable(root, bounds, placing.largestScale);
     item.MaterialList = placing.materials;
     item.selectMaterial = placing.firstMaterial;
     return item;
 }
 
-QdItem& makePlaceable(SceneObject& root, const Bounds& bounds) {
+QdItem& makePlaceable(SceneObject& root, const Bounds& bounds, float largestScale) {
     QdItem& item = root.add<QdItem>();
-    const Vec3 offset = holdOffset(bounds);
-    item.EditLocalX = offset.x;
-    item.EditLocalY = offset.y;
-    item.EditLocalZ = offset.z;
+    item.MaxScale = largestScale;
+    holdBesideAim(item, bounds);
     item.isYPositionDown = item.isYPositionDownOnGriad = std::abs(bounds.min.y) < std::abs(bounds.center().y);
     return item;
 }

@@ -120,7 +120,7 @@ Model modelOf(const Pumpkin& pumpkin) {
 void definePumpkins() {
     for (const Pumpkin& pumpkin : pumpkins) {
         Catalogue::add({Qd_CategoryType::Target, pumpkin.key, "QdTargetsPumpkinCol", [&pumpkin](SceneObject& root) {
-                            makePlaceable(root, modelOf(pumpkin)).MaxScale = 4;
+                            makePlaceable(root, modelOf(pumpkin), {.largestScale = 4});
                             makeBurstingTarget(root, Substance::Fruit);
                         }});
     }

@@ -20,8 +20,8 @@ void makePaperTargetBoard(SceneObject& root) {
     const Model stile = box({border, side - 2 * border, thickness}, 0.006f).at((side - border) / 2, 0, 0).pairedX();
     const Model back = polygon(rectangle(Vec2(side - border))).turnedY(180).at(0, 0, 0.005f);
     const Model pins = polygon(circle(0.01f, 6)).at(corner, corner, front - 0.001f).pairedX().pairedY();
-    makePlaceable(root, sheet + (rail + stile + pins).paint(oak) + back.paint(pine), {.materials = targetMaterials()})
-        .MaxScale = 4;
+    makePlaceable(root, sheet + (rail + stile + pins).paint(oak) + back.paint(pine),
+                  {.materials = targetMaterials(), .largestScale = 4});
     makeSnapping(root);
     makePaperTarget(root);
 }
@@ -35,7 +35,7 @@ void makeApple(SceneObject& root) {
         polygon(rounded({{0, 0}, {-0.012f, 0.018f}, {-0.042f, 0.016f}, {-0.024f, -0.003f}}, 0.008f)).twoSided();
     const Model apple =
         lathe(profile, 14, 75).fitted() + stalk + leaf.turnedX(25).at(0.002f, 0.09f, 0).paint(matte(0x4c9c38));
-    makePlaceable(root, apple, {.materials = appleMaterials(), .firstMaterial = 1}).MaxScale = 6;
+    makePlaceable(root, apple, {.materials = appleMaterials(), .firstMaterial = 1, .largestScale = 6});
     makeBurstingTarget(root, Substance::Fruit);
 }
 
@@ -103,7 +103,7 @@ void makeGem(SceneObject& root, const Gem& gem) {
     const Model sparkling = gem.cut().faceted().centred().on(0, 0, 0).edited([](Model::Vertex& vertex) {
         vertex.color = Color::grey(0.66f + 0.4f * hash(int(vertex.normal.x * 20), int(vertex.normal.y * 20)));
     });
-    makePlaceable(root, sparkling, {.materials = colourMaterials(), .firstMaterial = gem.material}).MaxScale = 4;
+    makePlaceable(root, sparkling, {.materials = colourMaterials(), .firstMaterial = gem.material, .largestScale = 4});
     makeBurstingTarget(root, Substance::Glass);
 }
 
@@ -151,9 +151,12 @@ constexpr Ball balls[] = {
 
 void makeBall(SceneObject& root, const Ball& ball) {
     constexpr float radius = 0.25f, rollingResistance = 0.4f;
-    const Placing placing{
-        .collision = Collision::Ball, .materials = colourMaterials(), .firstMaterial = ball.material, .mass = 1};
-    makePlaceable(root, ball.markings().scaled(radius), placing).MaxScale = 4;
+    const Placing placing{.collision = Collision::Ball,
+                          .materials = colourMaterials(),
+                          .firstMaterial = ball.material,
+                          .mass = 1,
+                          .largestScale = 4};
+    makePlaceable(root, ball.markings().scaled(radius), placing);
     root.get<SphereCollider>()->bounciness = ball.bounciness;
     root.get<RigidBody>()->angularDrag = rollingResistance;
     (ball.category == Qd_CategoryType::Target ? makeBurstingTarget : makeSolid)(root, ball.substance);
