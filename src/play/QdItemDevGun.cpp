@@ -25,8 +25,10 @@ namespace taltrove {
 
 namespace {
 
-constexpr float longestReach = 2;       // metres from a shoulder to a muzzle
-constexpr float nearestSighted = 0.5f;  // metres beyond the muzzle; a shot at anything nearer would leave sideways
+constexpr float longestReach = 2;  // metres from a shoulder to a muzzle
+// Metres beyond the muzzle. A shot from the muzzle at anything nearer would leave sideways, and what stands beside the
+// barrel or behind its end would be missed, so such a shot leaves along the eye's line.
+constexpr float nearestSighted = 0.5f;
 
 bool isAimMarkWanted() {
     const QdCurPlaeyr* player = QdGlbOptions::CurPlayer.get();
@@ -114,7 +116,10 @@ Ray QdItemDevGun::lineOfFire() const {
     const std::optional<Vec3> sighted = firstSeenTowards(endOf(alongBarrel));
     if (!sighted) return alongBarrel;
     const Vec3 way = *sighted - BulletStart->position();
-    return dot(way, alongBarrel.direction) < nearestSighted ? alongBarrel : lineThroughMuzzle(normalized(way));
+    if (dot(way, alongBarrel.direction) >= nearestSighted) return lineThroughMuzzle(normalized(way));
+    const Vec3 eye = QdMenuManager::MainFPCCam->transform().position();
+    const Vec3 look = *sighted - eye;
+    return lengthSquared(look) > 0 ? Ray{eye, normalized(look)} : alongBarrel;
 }
 
 Ray QdItemDevGun::lineThroughMuzzle(Vec3 direction) const {

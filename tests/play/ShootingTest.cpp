@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "drive/Aiming.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "play/FW_GlassBreak.h"
 #include "play/HitScore.h"
 #include "play/QdItemDisruption.h"
@@ -177,15 +179,30 @@ TEST_F(Shooting, WhatLiesUnderTheAimMarkIsHitThoughTheBarrelIsBesideTheEye) {
     EXPECT_EQ(referee().curHitTarget, 1);
 }
 
-// Close up, the muzzle already stands beyond what the aim mark lies on.
-TEST_F(Shooting, ABottleAtArmsLengthUnderTheAimMarkIsHit) {
+// Walked up to, a bottle on a pillar stands nearer the eye than the muzzle does, beside the barrel: what the aim mark
+// lies on, as the eye sees it, is hit all the same.
+TEST_F(Shooting, ABottleUnderTheAimMarkIsHitAlsoFromUpClose) {
+    options.framesPerSecond = 8;
     launch();
-    for (const float ahead : {0.7f, 0.9f, 1.1f}) range.put(bottle, {0.8f * (ahead - 0.9f) * 5, 0, ahead});
+    range.put("MazeWall100", {0, 0.625f, 3}, Vec3{0}, {0.5f, 1.25f, 0.5f});
+    range.put(bottle, {0, 1.25f, 3}, Vec3{0}, Vec3{2.4f});
     play();
-    for (int shot = 1; shot <= 3; ++shot) {
-        shoot(bottle);
-        EXPECT_EQ(referee().curHitTarget, shot);
-    }
+    SceneObject& target = driver->findObject(bottle);
+    driver->aimAt(target);
+    driver->key(Key::W, 3);
+    const auto eye = [] { return Camera::main()->transform().position(); };
+    ASSERT_LT(distance(eye(), target.transform().position()), 0.8f) << "walked up to the pillar";
+
+    const QdItemDevGun& gun = *slots().getSelectObject()->get<QdItemDevGun>();
+    for (int step = 0; step < 20; ++step)
+        driver->turnTowards(
+            aiming::turnBetweenDirections(gun.findAimPoint() - eye(), aiming::middleOf(target) - eye()));
+    const Ray sight{eye(), normalized(gun.findAimPoint() - eye())};
+    const std::optional<RayHit> seen = Physics::castRay(sight, 2, {.ignoring = &player().object()});
+    ASSERT_TRUE(seen && seen->object() == &target) << "the aim mark lies on the bottle";
+    driver->key(Key::MouseLeft);
+    driver->wait(0.3f);
+    EXPECT_EQ(referee().curHitTarget, 1);
 }
 
 TEST_F(Shooting, APenaltyTargetCostsItsPointsAndCountsAsNoHit) {
