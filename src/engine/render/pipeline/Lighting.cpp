@@ -101,6 +101,7 @@ void Lighting::gatherLamps(const Viewer& viewer) {
     std::ranges::stable_sort(lamps, {},
                              [&](const Lamp& lamp) { return distance(lamp.position, viewer.eye) / lamp.range; });
     if (lamps.size() > mostLamps) lamps.resize(mostLamps);
+    for (const Lamp& lamp : lamps) reach.include(Bounds::around(lamp.position, Vec3(2 * lamp.range)));
 }
 
 LampSet Lighting::chooseLamps(const Bounds& box) const {

@@ -46,9 +46,10 @@ struct Lighting {
     Fog fog;
     Vec4 wind{0};  // its push along x and z, its turbulence, and the time
     std::vector<Lamp> lamps;
+    Bounds reach;  // of all lamps together, which most pieces of ground lie outside
 
     /// The lamps that matter most to something in that box.
-    LampSet lampsFor(const Bounds& box) const { return lamps.empty() ? 0 : chooseLamps(box); }
+    LampSet lampsFor(const Bounds& box) const { return reach.overlaps(box) ? chooseLamps(box) : 0; }
 
 private:
     void setAmbient(const Ambient& ambient);
