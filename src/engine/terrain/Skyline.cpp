@@ -14,12 +14,17 @@ constexpr float stepGrowth = 1.17f;
 constexpr float margin = 0.013f;
 constexpr float noLand = -1e9f;
 constexpr int untraced = -1;
+constexpr std::size_t skylinesKept = 4;  // for a camera, its backdrop, a mirror and a portrait
 
 }  // namespace
 
-Skyline::Skyline(const Viewer& viewer) : eye(viewer.eye) {
+Skyline::Skyline(const Viewer& viewer)
+    : eye(viewer.eye),
+      mask(viewer.mask),
+      isFlat(viewer.isOrthographic || viewer.isMirrored),
+      sources(sourcesFor(viewer)) {
     placeOfRay.fill(untraced);
-    if (viewer.isOrthographic || viewer.isMirrored) return;
+    if (isFlat) return;
     for (const Terrain* terrain : Roster<Terrain>::all() | std::views::reverse) {
         if (!terrain->data || (viewer.mask & maskOf(terrain->object().layer())) == 0) continue;
         const TerrainData& data = *terrain->data;
@@ -27,6 +32,40 @@ Skyline::Skyline(const Viewer& viewer) : eye(viewer.eye) {
     }
     const float below = heightAt({eye.x, eye.z});
     if (below == noLand || !(below < eye.y)) lands.clear();
+}
+
+Skyline& Skyline::of(const Viewer& viewer) {
+    thread_local std::vector<std::unique_ptr<Skyline>> kept;
+    thread_local std::size_t next = 0;
+    const std::vector<Source> now = sourcesFor(viewer);
+    for (const std::unique_ptr<Skyline>& skyline : kept)
+        if (skyline->isFor(viewer, now)) return *skyline;
+    auto made = std::make_unique<Skyline>(viewer);
+    if (kept.size() < skylinesKept) return *kept.emplace_back(std::move(made));
+    next = (next + 1) % skylinesKept;
+    return *(kept[next] = std::move(made));
+}
+
+std::vector<Skyline::Source> Skyline::sourcesFor(const Viewer& viewer) {
+    std::vector<Source> found;
+    for (const Terrain* terrain : Roster<Terrain>::all() | std::views::reverse)
+        if (terrain->data && (viewer.mask & maskOf(terrain->object().layer())) != 0)
+            found.push_back({terrain->data, terrain->data->version(), terrain->transform().position()});
+    return found;
+}
+
+bool Skyline::isFor(const Viewer& viewer, const std::vector<Source>& now) const {
+    if (viewer.eye != eye || viewer.mask != mask || (viewer.isOrthographic || viewer.isMirrored) != isFlat ||
+        now.size() != sources.size())
+        return false;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const Source &was = sources[i], &is = now[i];
+        // A land that has gone compares as none, even if another took its place in memory.
+        if (was.data.expired() || was.data.lock() != is.data.lock() || was.version != is.version ||
+            was.corner != is.corner)
+            return false;
+    }
+    return true;
 }
 
 float Skyline::heightAt(Vec2 place) const {
