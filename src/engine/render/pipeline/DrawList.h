@@ -89,7 +89,9 @@ private:
         std::uint32_t key, instance;
     };
 
-    gl::Geometry& posed(const MeshForm& form, std::span<const Mat4> pose);
+    /// Bent into the pose, with only the triangles that reach into the picture: in a first person's view, the body
+    /// is mostly out of it. Fills `runs`, one for each sub-mesh.
+    gl::Geometry& posed(const MeshForm& form, std::span<const Mat4> pose, std::vector<SubMesh>& runs);
     std::uint32_t indexOf(const DrawKey& key);
     void sortSolid(Sorted& result) const;
     void sortBlended(Sorted& result) const;
