@@ -178,6 +178,21 @@ TEST_F(PictureTest, SkinFollowsItsBones) {
     EXPECT_TRUE(isNear(skin.bake()->bounds().center(), {3, 0, 0}));
 }
 
+TEST_F(PictureTest, SkinHandsOverOnlyTheTrianglesThatReachIntoThePicture) {
+    // A bar far wider than the picture: the faces at its ends lie wholly beyond its sides, the long ones cross it.
+    SceneObject& body = SceneObject::create("Body");
+    Transform& bone = body.addChild("Bone").transform();
+    auto& skin = body.add<SkinnedMeshRenderer>();
+    skin.setMesh(Mesh::box({200, 1, 1}));
+    skin.mesh()->boneWeights.resize(skin.mesh()->positions.size());
+    skin.materials = {Material::unlit(colors::red)};
+    skin.bones = {bone};
+    skin.bindPresentPose();
+
+    for (const float x : {-3.f, 0.f, 3.f}) EXPECT_TRUE(isNear(seenAt({x, 0, 0}), {1, 0, 0}, slack)) << x;
+    EXPECT_EQ(Graphics::statistics().triangles, skin.mesh()->triangleCount() - 4) << "all but the two ends";
+}
+
 TEST_F(PictureTest, ATrailFollowsItsObjectAndEnds) {
     auto& trail = SceneObject::create("Bullet", {-3, 0, 0}).add<TrailRenderer>();
     trail.materials = {Material::unlit(colors::red, {}, Blend::Alpha)};
