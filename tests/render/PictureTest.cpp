@@ -96,6 +96,19 @@ TEST_F(PictureTest, CachedShadowsFollowEveryKindOfChange) {
     EXPECT_FALSE(isShaded(-3, 1));
 }
 
+TEST_F(PictureTest, AMoverNearTheEyeCastsItsShadowIntoTheFineSquareAlone) {
+    lookDownFrom({0, 14, 0});
+    addSun({45, 90, 0});
+    addBox({0, -0.5f, 0}, Material::lit(colors::grey), {40, 1, 40});
+    SceneObject& block = addBox({-3, 3, 0}, Material::lit(colors::red)).object();
+    const float sunlit = seenAt({0, 0, 5}).r;
+    driver.wait(1);
+    block.transform().move({0, 0, 2});
+    EXPECT_LT(seenAt({0, 0, 2}).r, 0.85f * sunlit);
+    engine.screenshot();  // after the ground about its old place has been drawn again
+    EXPECT_EQ(Graphics::statistics().shadowTriangles, 4) << "the two faces that the sun sees, once";
+}
+
 TEST_F(PictureTest, LampsLightOnlyWhatTheyReach) {
     lookDownFrom({0, 14, 0});
     Environment::current().ambient.intensity = 0;
