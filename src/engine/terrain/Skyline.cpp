@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/host/Parallel.h"
 #include "engine/render/Roster.h"
 #include "engine/terrain/Terrain.h"
 
@@ -13,7 +14,6 @@ constexpr float stepGrowth = 1.17f;
 /// A slope that covers a notch between two rays, and what the drawn ground strays from the true one.
 constexpr float margin = 0.013f;
 constexpr float noLand = -1e9f;
-constexpr int untraced = -1;
 constexpr std::size_t skylinesKept = 4;  // for a camera, its backdrop, a mirror and a portrait
 
 }  // namespace
@@ -23,7 +23,6 @@ Skyline::Skyline(const Viewer& viewer)
       mask(viewer.mask),
       isFlat(viewer.isOrthographic || viewer.isMirrored),
       sources(sourcesFor(viewer)) {
-    placeOfRay.fill(untraced);
     if (isFlat) return;
     for (const Terrain* terrain : Roster<Terrain>::all() | std::views::reverse) {
         if (!terrain->data || (viewer.mask & maskOf(terrain->object().layer())) == 0) continue;
@@ -83,17 +82,27 @@ float Skyline::heightAt(Vec2 place) const {
 }
 
 const Skyline::Ray& Skyline::ray(int index) {
-    int& place = placeOfRay[(index + rayCount) % rayCount];
-    if (place != untraced) return rays[place];
-    place = int(rays.size());
+    index = (index % rayCount + rayCount) % rayCount;
+    if (!isTraced[index]) trace(index);
+    return rays[index];
+}
+
+void Skyline::trace(int index) {
     const float bearing = 2 * pi * float(index) / rayCount;
     const Vec2 direction(std::cos(bearing), std::sin(bearing));
     float range = firstStep, steepest = noLand;
-    for (float& slope : rays.emplace_back()) {
+    for (float& slope : rays[index]) {
         slope = steepest = std::max(steepest, (heightAt(Vec2(eye.x, eye.z) + direction * range) - eye.y) / range);
         range *= stepGrowth;
     }
-    return rays.back();
+    isTraced[index] = true;
+}
+
+void Skyline::traceAll() {
+    if (lands.empty() || std::ranges::all_of(isTraced, std::identity())) return;
+    inParallel(rayCount, [this](int index) {
+        if (!isTraced[index]) trace(index);
+    });
 }
 
 bool Skyline::hides(Vec3 top, float radius) {

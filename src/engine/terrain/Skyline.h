@@ -22,6 +22,8 @@ public:
 
     /// Whether the land hides all of an upright cylinder, given by the middle of its top.
     bool hides(Vec3 top, float radius);
+    /// Follows all rays now, on all cores. After that, `hides` may be asked on several threads at once.
+    void traceAll();
 
 private:
     static constexpr int rayCount = 384;
@@ -49,6 +51,7 @@ private:
     bool isFor(const Viewer& viewer, const std::vector<Source>& now) const;
 
     const Ray& ray(int index);
+    void trace(int index);
     /// Of the first land there; far below all else where there is none.
     float heightAt(Vec2 place) const;
 
@@ -57,8 +60,8 @@ private:
     bool isFlat = false;  // orthographic or mirrored, which it does not follow
     std::vector<Source> sources;
     std::vector<Land> lands;  // the active one first
-    std::vector<Ray> rays;
-    std::array<int, rayCount> placeOfRay;
+    std::vector<Ray> rays = std::vector<Ray>(rayCount);
+    std::array<bool, rayCount> isTraced{};
 };
 
 }  // namespace taltrove
