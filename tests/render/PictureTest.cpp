@@ -109,6 +109,17 @@ TEST_F(PictureTest, AMoverNearTheEyeCastsItsShadowIntoTheFineSquareAlone) {
     EXPECT_EQ(Graphics::statistics().shadowTriangles, 4) << "the two faces that the sun sees, once";
 }
 
+TEST_F(PictureTest, ShadersLeaveShadowsOutOnlyWhereNoneWouldShow) {
+    lookDownFrom({0, 14, 0});
+    Light& sun = addSun({60, 30, 0});
+    addBox({0, -0.5f, 0}, Material::lit(colors::grey, Texture::white()), {40, 1, 40});
+    addBox({-3, 3, 0}, Material::lit(colors::red)).material()->gloss = 0.8f;
+    sun.shadowStrength = 0;
+    const Bitmap withWeakShadows = engine.screenshot();
+    sun.castsShadows = false;
+    EXPECT_EQ(engine.screenshot().pixels, withWeakShadows.pixels);
+}
+
 TEST_F(PictureTest, LampsLightOnlyWhatTheyReach) {
     lookDownFrom({0, 14, 0});
     Environment::current().ambient.intensity = 0;

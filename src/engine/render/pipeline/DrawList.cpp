@@ -166,6 +166,7 @@ void DrawList::add(DrawKey key, const Placement& placement) {
         key.carriesItsPattern = placement.isCarried && material.mapping == Mapping::WorldBox;
         key.isInForeground = addsToForeground;
         if (!material.isLit) key.lamps = 0;
+        key.isUnshadowed = material.isLit && light.isWithoutShadows;
         if (material.isLit && eye.seesProbes && material.isShiny()) key.probe = probeAt(center);
     }
     const bool isLate = material.isBlended() || material.ignoresDepth;

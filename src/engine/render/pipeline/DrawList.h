@@ -35,6 +35,7 @@ struct DrawKey {
     bool carriesItsPattern = false;
     bool isSpeck = false;  // a plain block of a few pixels, which may be lit at its corners only
     bool isInForeground = false;
+    bool isUnshadowed = false;  // lit where no sun casts shadows
 
     bool operator==(const DrawKey&) const = default;
 };

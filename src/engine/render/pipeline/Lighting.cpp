@@ -47,9 +47,18 @@ const Light* Lighting::sun() {
     return brightest;
 }
 
+bool Lighting::sceneIsWithoutShadows() {
+    if (Environment::current().shadowDistance <= 0) return true;
+    return std::ranges::none_of(
+        Light::all(), [](const Light* light) { return light->kind == LightKind::Sun && light->castsShadows; });
+}
+
 Lighting Lighting::ofScene(const Viewer& viewer) {
     const Environment& environment = Environment::current();
-    Lighting lighting{.zenith = environment.zenith, .fog = environment.fog, .wind = presentWind()};
+    Lighting lighting{.isWithoutShadows = sceneIsWithoutShadows(),
+                      .zenith = environment.zenith,
+                      .fog = environment.fog,
+                      .wind = presentWind()};
     lighting.setAmbient(environment.ambient);
     const Light* main = sun();
     for (const Light* light : Light::all()) {

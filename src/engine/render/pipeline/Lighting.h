@@ -31,6 +31,8 @@ struct Lighting {
 
     /// The brightest sun, or none.
     static const Light* sun();
+    /// Whether no sun of the scene casts shadows, whatever the time of day: its shaders then leave them out.
+    static bool sceneIsWithoutShadows();
 
     static Lighting ofScene(const Viewer& viewer);
     /// From over the viewer's shoulder.
@@ -41,6 +43,7 @@ struct Lighting {
     Vec3 towardsSun{0, 1, 0};
     Vec3 sunEnergy{0};
     float shadowStrength = 0;
+    bool isWithoutShadows = false;  // as `sceneIsWithoutShadows` says, for the lists of a scene's viewers
     Vec3 skyEnergy{0}, horizonEnergy{0}, groundEnergy{0};
     Color zenith;
     Fog fog;
