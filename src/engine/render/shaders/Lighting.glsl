@@ -11,7 +11,11 @@ varying vec3 vInFineShadow;
 varying vec3 vInWideShadow;
 #endif
 varying vec3 vShadedEnergy;  // what the surface sends out in the shade, before its texture
+#ifdef UNSHADOWED
+#define vSunlitEnergy vec3(0.0)  // without shadows, all sunlight is in the shade's energy
+#else
 varying vec3 vSunlitEnergy;  // what full sun adds to that
+#endif
 flat varying vec3 vTowardsSun;
 flat varying vec3 vSunEnergy;
 flat varying vec3 vSkyEnergy;
@@ -109,7 +113,9 @@ void emitLight(vec3 lift) {
     float facing = dot(vNormal, vTowardsSun);
     vec3 sun = vSunEnergy * mix(max(facing, 0.0), 0.5 + 0.5 * abs(facing), uTranslucency);
     vShadedEnergy = albedo * ((ambientFrom(vNormal.y) + sun * (1.0 - vFinish.w)) * matt + uEmission);
+#ifndef UNSHADOWED
     vSunlitEnergy = albedo * sun * (vFinish.w * matt);
+#endif
 }
 
 void emitLight() { emitLight(vNormal); }
