@@ -96,6 +96,30 @@ TEST_F(PictureTest, CachedShadowsFollowEveryKindOfChange) {
     EXPECT_FALSE(isShaded(-3, 1));
 }
 
+TEST_F(PictureTest, AMoverNearTheEyeCastsItsShadowIntoTheFineSquareAlone) {
+    lookDownFrom({0, 14, 0});
+    addSun({45, 90, 0});
+    addBox({0, -0.5f, 0}, Material::lit(colors::grey), {40, 1, 40});
+    SceneObject& block = addBox({-3, 3, 0}, Material::lit(colors::red)).object();
+    const float sunlit = seenAt({0, 0, 5}).r;
+    driver.wait(1);
+    block.transform().move({0, 0, 2});
+    EXPECT_LT(seenAt({0, 0, 2}).r, 0.85f * sunlit);
+    engine.screenshot();  // after the ground about its old place has been drawn again
+    EXPECT_EQ(Graphics::statistics().shadowTriangles, 4) << "the two faces that the sun sees, once";
+}
+
+TEST_F(PictureTest, ShadersLeaveShadowsOutOnlyWhereNoneWouldShow) {
+    lookDownFrom({0, 14, 0});
+    Light& sun = addSun({60, 30, 0});
+    addBox({0, -0.5f, 0}, Material::lit(colors::grey, Texture::white()), {40, 1, 40});
+    addBox({-3, 3, 0}, Material::lit(colors::red)).material()->gloss = 0.8f;
+    sun.shadowStrength = 0;
+    const Bitmap withWeakShadows = engine.screenshot();
+    sun.castsShadows = false;
+    EXPECT_EQ(engine.screenshot().pixels, withWeakShadows.pixels);
+}
+
 TEST_F(PictureTest, LampsLightOnlyWhatTheyReach) {
     lookDownFrom({0, 14, 0});
     Environment::current().ambient.intensity = 0;
@@ -176,6 +200,21 @@ TEST_F(PictureTest, SkinFollowsItsBones) {
     EXPECT_TRUE(isNear(seenAt({3, 0, 0}), {1, 0, 0}, slack));
     EXPECT_TRUE(isNear(seenAt({0, 0, 0}), {0, 0, 0}, slack));
     EXPECT_TRUE(isNear(skin.bake()->bounds().center(), {3, 0, 0}));
+}
+
+TEST_F(PictureTest, SkinHandsOverOnlyTheTrianglesThatReachIntoThePicture) {
+    // A bar far wider than the picture: the faces at its ends lie wholly beyond its sides, the long ones cross it.
+    SceneObject& body = SceneObject::create("Body");
+    Transform& bone = body.addChild("Bone").transform();
+    auto& skin = body.add<SkinnedMeshRenderer>();
+    skin.setMesh(Mesh::box({200, 1, 1}));
+    skin.mesh()->boneWeights.resize(skin.mesh()->positions.size());
+    skin.materials = {Material::unlit(colors::red)};
+    skin.bones = {bone};
+    skin.bindPresentPose();
+
+    for (const float x : {-3.f, 0.f, 3.f}) EXPECT_TRUE(isNear(seenAt({x, 0, 0}), {1, 0, 0}, slack)) << x;
+    EXPECT_EQ(Graphics::statistics().triangles, skin.mesh()->triangleCount() - 4) << "all but the two ends";
 }
 
 TEST_F(PictureTest, ATrailFollowsItsObjectAndEnds) {

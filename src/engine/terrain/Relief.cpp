@@ -1,5 +1,9 @@
 #include "engine/terrain/Relief.h"
 
+#include <numeric>
+
+#include "engine/host/Parallel.h"
+
 namespace taltrove {
 namespace {
 
@@ -89,6 +93,9 @@ struct Relief::Walk {
     /// A zoom brings everything nearer. More than 1 would let a split go before those that depend on it.
     float nearness = viewer.isOrthographic ? 1 : std::min(Viewer::usualFocalLength / viewer.pixelsPerMetre(1), 1.f);
     std::vector<Triangle> triangles{};
+    /// While above zero, the halves whose long side is that short are left to walks of their own.
+    int sideOfParts = 0;
+    std::vector<Part> parts{};
 
     bool isNeeded(IVec2 point) const {
         const float reach = relief.splits(point.y, point.x).reach;
@@ -102,6 +109,8 @@ struct Relief::Walk {
 
     void descend(IVec2 apex, IVec2 left, IVec2 right, bool isAllSeen) {
         const IVec2 side = right - left;
+        if (std::abs(side.x) + std::abs(side.y) <= sideOfParts)
+            return parts.push_back({apex, left, right, isAllSeen, triangles.size()});
         if (std::abs(side.x) == 1) return addHalfCell(apex, left, right);
         const IVec2 middle = left + side / 2;
         if (!isAllSeen) {
@@ -130,11 +139,36 @@ struct Relief::Walk {
 };
 
 std::vector<Relief::Triangle> Relief::trianglesFor(const Viewer& viewer, Skyline& skyline) const {
+    // The walk's upper levels find the parts in view, and walks of their own, on all cores, go down through them.
+    // Put back in the place of each part, their triangles are in the order of one walk.
+    constexpr int levelsOfParts = 4;
+    skyline.traceAll();
     Walk walk{*this, viewer, skyline};
+    walk.sideOfParts = 2 * cells >> levelsOfParts;
     std::array<Triangle, 2> halves{{{{{0, cells}, {cells, cells}, {0, 0}}}, {{{cells, 0}, {0, 0}, {cells, cells}}}}};
     if (walk.eye.x / scale.x > walk.eye.z / scale.z) std::swap(halves[0], halves[1]);
     for (const auto& [apex, left, right] : halves) walk.descend(apex, left, right, false);
-    return std::move(walk.triangles);
+
+    std::vector<std::vector<Triangle>> found(walk.parts.size());
+    inParallel(int(found.size()), [&](int i) {
+        const Part& part = walk.parts[i];
+        Walk below{*this, viewer, skyline};
+        below.descend(part.apex, part.left, part.right, part.isAllSeen);
+        found[i] = std::move(below.triangles);
+    });
+    std::vector<Triangle> all;
+    all.reserve(walk.triangles.size() + std::transform_reduce(found.begin(), found.end(), std::size_t(0), std::plus(),
+                                                              [](const auto& some) { return some.size(); }));
+    std::size_t taken = 0;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const std::size_t place = walk.parts[i].place;
+        all.insert(all.end(), walk.triangles.begin() + std::ptrdiff_t(taken),
+                   walk.triangles.begin() + std::ptrdiff_t(place));
+        all.insert(all.end(), found[i].begin(), found[i].end());
+        taken = place;
+    }
+    all.insert(all.end(), walk.triangles.begin() + std::ptrdiff_t(taken), walk.triangles.end());
+    return all;
 }
 
 }  // namespace taltrove

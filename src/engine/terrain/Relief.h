@@ -27,6 +27,12 @@ private:
         float radius = 0;  // holds all ground of the two triangles that it halves
         float top = 0;     // the greatest height of that ground
     };
+    /// A triangle whose halving is left to a walk of its own, and where in the first walk's list its triangles go.
+    struct Part {
+        IVec2 apex, left, right;
+        bool isAllSeen;
+        std::size_t place;
+    };
     struct Walk;
 
     void measure(IVec2 middle, IVec2 half, const std::array<IVec2, 4>& dependants);

@@ -74,7 +74,7 @@ std::vector<const Material*> Terrain::hiddenMaterials() {
 void Terrain::draw(DrawList& list, const Bounds&) {
     if (!data) return;
     Scenery& parts = scenery.obtain(data, transform().position());
-    Skyline skyline(list.viewer());
+    Skyline& skyline = Skyline::of(list.viewer());
     parts.forest.draw(list, skyline, treeMeshDistance);
     if (list.viewer().isSun) return;
     parts.ground.draw(list, skyline);

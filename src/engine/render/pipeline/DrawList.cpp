@@ -45,6 +45,15 @@ SubMesh runFor(MeshForm& form, int subMesh, const Material& material, const Mat4
     return form.runs[subMesh];
 }
 
+/// One bit for each side of the clip space that the point lies beyond, by a margin that rounding can't cross.
+std::uint8_t clipSidesOutside(Vec4 clip) {
+    const float edge = clip.w + 1e-3f * std::abs(clip.w) + 1e-6f;
+    std::uint8_t sides = 0;
+    for (int axis = 0; axis < 3; ++axis)
+        sides |= std::uint8_t((clip[axis] > edge) << (2 * axis) | (clip[axis] < -edge) << (2 * axis + 1));
+    return sides;
+}
+
 /// The smallest probe whose box holds the place.
 const ReflectionProbe* probeAt(Vec3 place) {
     const ReflectionProbe* best = nullptr;
@@ -91,6 +100,7 @@ void DrawList::addMesh(const Mesh& fullMesh, std::span<const MaterialPtr> materi
 
     DrawKey key{.lamps = light.lampsFor(placement.bounds), .isMirrored = glm::determinant(linear) < 0};
     const MeshForm* lastForm = nullptr;
+    std::vector<SubMesh> bentRuns;
     for (int subMesh = 0; subMesh < mesh.subMeshCount(); ++subMesh) {
         key.material = materials[std::min<std::size_t>(subMesh, materials.size() - 1)].get();
         if (!key.material) continue;
@@ -98,9 +108,10 @@ void DrawList::addMesh(const Mesh& fullMesh, std::span<const MaterialPtr> materi
         MeshForm& form =
             MeshForms::of(mesh).within(eye.seesFullDetail ? 0 : toleratedPixels / pixelsPerUnit, isBoxMapped);
         const bool bends = !pose.empty() && !form.skin.empty();
-        if (std::exchange(lastForm, &form) != &form) key.geometry = bends ? &posed(form, pose) : &form.geometry;
+        if (std::exchange(lastForm, &form) != &form)
+            key.geometry = bends ? &posed(form, pose, bentRuns) : &form.geometry;
         key.run =
-            bends ? form.runs[subMesh] : runFor(form, subMesh, *key.material, placement.toWorld, eye, pixelsAcross);
+            bends ? bentRuns[subMesh] : runFor(form, subMesh, *key.material, placement.toWorld, eye, pixelsAcross);
         key.isSpeck = pixelsAcross < mostPixelsOfSpeck && key.lamps == 0 && !eye.isSun && !form.facingRuns.empty() &&
                       suitsSpecks(*key.material);
         if (bends)
@@ -110,15 +121,27 @@ void DrawList::addMesh(const Mesh& fullMesh, std::span<const MaterialPtr> materi
     }
 }
 
-gl::Geometry& DrawList::posed(const MeshForm& form, std::span<const Mat4> pose) {
+gl::Geometry& DrawList::posed(const MeshForm& form, std::span<const Mat4> pose, std::vector<SubMesh>& runs) {
     gl::Geometry& geometry = scratchGeometry();
     geometry.vertices = form.geometry.vertices;
-    geometry.indices = form.geometry.indices;
+    const Mat4 toClip = eye.projection * eye.view;
+    std::vector<std::uint8_t> sidesOutside(geometry.vertices.size());
     for (std::size_t i = 0; i < geometry.vertices.size(); ++i) {
         const Mat4 bend = blendBones(form.skin[i], pose);
         gl::Vertex& vertex = geometry.vertices[i];
         vertex.position = transformPoint(bend, vertex.position);
         vertex.normal = bend * Vec4(vertex.normal, 0);
+        sidesOutside[i] = clipSidesOutside(toClip * Vec4(vertex.position, 1));
+    }
+    // A triangle whose corners all lie beyond one side of the picture is wholly beyond it.
+    runs.clear();
+    const std::vector<std::uint32_t>& all = form.geometry.indices;
+    for (const SubMesh& run : form.runs) {
+        const auto first = std::uint32_t(geometry.indices.size());
+        for (std::uint32_t i = run.firstIndex; i + 3 <= run.firstIndex + run.indexCount && i + 3 <= all.size(); i += 3)
+            if ((sidesOutside[all[i]] & sidesOutside[all[i + 1]] & sidesOutside[all[i + 2]]) == 0)
+                geometry.indices.insert(geometry.indices.end(), &all[i], &all[i] + 3);
+        runs.push_back({first, std::uint32_t(geometry.indices.size()) - first});
     }
     return geometry;
 }
@@ -143,6 +166,7 @@ void DrawList::add(DrawKey key, const Placement& placement) {
         key.carriesItsPattern = placement.isCarried && material.mapping == Mapping::WorldBox;
         key.isInForeground = addsToForeground;
         if (!material.isLit) key.lamps = 0;
+        key.isUnshadowed = material.isLit && light.isWithoutShadows;
         if (material.isLit && eye.seesProbes && material.isShiny()) key.probe = probeAt(center);
     }
     const bool isLate = material.isBlended() || material.ignoresDepth;

@@ -35,6 +35,7 @@ struct DrawKey {
     bool carriesItsPattern = false;
     bool isSpeck = false;  // a plain block of a few pixels, which may be lit at its corners only
     bool isInForeground = false;
+    bool isUnshadowed = false;  // lit where no sun casts shadows
 
     bool operator==(const DrawKey&) const = default;
 };
@@ -89,7 +90,9 @@ private:
         std::uint32_t key, instance;
     };
 
-    gl::Geometry& posed(const MeshForm& form, std::span<const Mat4> pose);
+    /// Bent into the pose, with only the triangles that reach into the picture: in a first person's view, the body
+    /// is mostly out of it. Fills `runs`, one for each sub-mesh.
+    gl::Geometry& posed(const MeshForm& form, std::span<const Mat4> pose, std::vector<SubMesh>& runs);
     std::uint32_t indexOf(const DrawKey& key);
     void sortSolid(Sorted& result) const;
     void sortBlended(Sorted& result) const;

@@ -49,6 +49,7 @@ std::string definesFor(const DrawKey& key, Role role) {
     if (key.isSpeck || (isCutout && material.translucency > 0)) defines += "SMALL_FACES ";
     if (key.lamps != 0) defines += "LAMPS ";
     if (key.probe) defines += "PROBE ";
+    if (key.isUnshadowed) defines += "UNSHADOWED ";
     return defines;
 }
 

@@ -47,9 +47,18 @@ const Light* Lighting::sun() {
     return brightest;
 }
 
+bool Lighting::sceneIsWithoutShadows() {
+    if (Environment::current().shadowDistance <= 0) return true;
+    return std::ranges::none_of(
+        Light::all(), [](const Light* light) { return light->kind == LightKind::Sun && light->castsShadows; });
+}
+
 Lighting Lighting::ofScene(const Viewer& viewer) {
     const Environment& environment = Environment::current();
-    Lighting lighting{.zenith = environment.zenith, .fog = environment.fog, .wind = presentWind()};
+    Lighting lighting{.isWithoutShadows = sceneIsWithoutShadows(),
+                      .zenith = environment.zenith,
+                      .fog = environment.fog,
+                      .wind = presentWind()};
     lighting.setAmbient(environment.ambient);
     const Light* main = sun();
     for (const Light* light : Light::all()) {
@@ -101,6 +110,7 @@ void Lighting::gatherLamps(const Viewer& viewer) {
     std::ranges::stable_sort(lamps, {},
                              [&](const Lamp& lamp) { return distance(lamp.position, viewer.eye) / lamp.range; });
     if (lamps.size() > mostLamps) lamps.resize(mostLamps);
+    for (const Lamp& lamp : lamps) reach.include(Bounds::around(lamp.position, Vec3(2 * lamp.range)));
 }
 
 LampSet Lighting::chooseLamps(const Bounds& box) const {

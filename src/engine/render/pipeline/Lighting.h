@@ -31,6 +31,8 @@ struct Lighting {
 
     /// The brightest sun, or none.
     static const Light* sun();
+    /// Whether no sun of the scene casts shadows, whatever the time of day: its shaders then leave them out.
+    static bool sceneIsWithoutShadows();
 
     static Lighting ofScene(const Viewer& viewer);
     /// From over the viewer's shoulder.
@@ -41,14 +43,16 @@ struct Lighting {
     Vec3 towardsSun{0, 1, 0};
     Vec3 sunEnergy{0};
     float shadowStrength = 0;
+    bool isWithoutShadows = false;  // as `sceneIsWithoutShadows` says, for the lists of a scene's viewers
     Vec3 skyEnergy{0}, horizonEnergy{0}, groundEnergy{0};
     Color zenith;
     Fog fog;
     Vec4 wind{0};  // its push along x and z, its turbulence, and the time
     std::vector<Lamp> lamps;
+    Bounds reach;  // of all lamps together, which most pieces of ground lie outside
 
     /// The lamps that matter most to something in that box.
-    LampSet lampsFor(const Bounds& box) const { return lamps.empty() ? 0 : chooseLamps(box); }
+    LampSet lampsFor(const Bounds& box) const { return reach.overlaps(box) ? chooseLamps(box) : 0; }
 
 private:
     void setAmbient(const Ambient& ambient);

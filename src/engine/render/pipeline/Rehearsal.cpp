@@ -64,7 +64,11 @@ Rehearsal::Rehearsal() {
         const bool isBackdrop = (maskOf(renderer->object().layer()) & backdropLayers) != 0;
         for (const MaterialPtr& material : renderer->materials) {
             if (!met.insert(material.get()).second) continue;
-            isBackdrop ? backdropDraws.push_back({.material = material.get()}) : cast(*material, mayHaveLamps);
+            if (isBackdrop)
+                backdropDraws.push_back(
+                    {.material = material.get(), .isUnshadowed = material->isLit && Lighting::sceneIsWithoutShadows()});
+            else
+                cast(*material, mayHaveLamps);
         }
         if (auto* hiding = dynamic_cast<HasHiddenMaterials*>(renderer))
             for (const Material* material : hiding->hiddenMaterials()) cast(*material, mayHaveLamps);
@@ -79,9 +83,12 @@ Rehearsal::Rehearsal() {
 }
 
 void Rehearsal::cast(const Material& material, bool mayHaveLamps) {
-    sceneDraws.push_back({.material = &material});
-    if (mayHaveLamps && material.isLit) sceneDraws.push_back({.material = &material, .lamps = 1});
-    if (DrawList::suitsSpecks(material)) sceneDraws.push_back({.material = &material, .isSpeck = true});
+    const bool isUnshadowed = material.isLit && Lighting::sceneIsWithoutShadows();
+    sceneDraws.push_back({.material = &material, .isUnshadowed = isUnshadowed});
+    if (mayHaveLamps && material.isLit)
+        sceneDraws.push_back({.material = &material, .lamps = 1, .isUnshadowed = isUnshadowed});
+    if (DrawList::suitsSpecks(material))
+        sceneDraws.push_back({.material = &material, .isSpeck = true, .isUnshadowed = isUnshadowed});
 }
 
 void Rehearsal::prepare() {

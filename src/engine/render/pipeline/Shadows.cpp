@@ -98,6 +98,18 @@ Shadows::Area Shadows::areaOf(const Square& square, const Bounds& box) const {
     return {texel(seen.min, -margin), texel(seen.max, margin)};
 }
 
+bool Shadows::shadowsOnlyInFine(const Bounds& box) const {
+    const auto& [fine, wide] = squares;
+    // Lookups turn to the wide square at 0.99 of the fine one's half. A wide texel, several fine ones across, is
+    // blurred with its neighbours, lifted off the surface and grown by the margin of `areaOf`.
+    const float border = 0.005f + 8 * wide.radius / fine.radius / edge;
+    const Bounds seen = box.transformed(toSun);
+    const auto share = [&](Vec2 place) { return (place - fine.center) / (2 * fine.radius) + 0.5f; };
+    const Vec2 low = share(seen.min), high = share(seen.max);
+    return fine.radius > 0 && glm::all(glm::greaterThanEqual(low, Vec2(border))) &&
+           glm::all(glm::lessThanEqual(high, Vec2(1 - border)));
+}
+
 Viewer Shadows::viewerOf(const Square& square, const Area& area) const {
     const auto place = [&](IVec2 texel) { return square.center + (Vec2(texel) * (2.f / edge) - 1.f) * square.radius; };
     const Vec2 min = place(area.min), max = place(area.max);
@@ -120,7 +132,9 @@ void Shadows::redrawResting(const Square& square, const Area& area) {
 void Shadows::drawMovers(Square& square) {
     const Area whole{IVec2(0), IVec2(edge)};
     const Viewer viewer = viewerOf(square, whole);
-    const std::vector<Seat*> movers = Stage::current().seenBy(viewer, Stage::Among::Movers);
+    std::vector<Seat*> movers = Stage::current().seenBy(viewer, Stage::Among::Movers);
+    if (&square != &squares[0])
+        std::erase_if(movers, [&](const Seat* seat) { return shadowsOnlyInFine(seat->bounds); });
     square.movers.clear();
     for (const Seat* seat : movers) {
         const Area area = areaOf(square, seat->bounds);

@@ -54,6 +54,8 @@ private:
     /// After the square's centre has moved by that many texels.
     void scroll(const Square& square, IVec2 texels);
     Area areaOf(const Square& square, const Bounds& box) const;
+    /// Whether all shadows of what is in that box are looked up in the fine square, and none in the wide one.
+    bool shadowsOnlyInFine(const Bounds& box) const;
     Viewer viewerOf(const Square& square, const Area& area) const;
     void redrawResting(const Square& square, const Area& area);
     void drawMovers(Square& square);

@@ -6,10 +6,16 @@ uniform sampler2DShadow uShadowMap;
 uniform samplerCube uProbe;
 uniform vec4 uLamps[12];  // of each: place and inverse square range; energy and bounce; cone
 
+#ifndef UNSHADOWED
 varying vec3 vInFineShadow;
 varying vec3 vInWideShadow;
+#endif
 varying vec3 vShadedEnergy;  // what the surface sends out in the shade, before its texture
+#ifdef UNSHADOWED
+#define vSunlitEnergy vec3(0.0)  // without shadows, all sunlight is in the shade's energy
+#else
 varying vec3 vSunlitEnergy;  // what full sun adds to that
+#endif
 flat varying vec3 vTowardsSun;
 flat varying vec3 vSunEnergy;
 flat varying vec3 vSkyEnergy;
@@ -28,6 +34,9 @@ float shadowTap(vec3 at, vec2 texels) { return textureLod(uShadowMap, at + vec3(
 
 // 1 in full sun, 0 in full shadow, whatever the strength of shadows.
 float sunlight() {
+#ifdef UNSHADOWED
+    return 1.0;  // and the strength is 0, so light never depends on it
+#else
     bool isFine = max(abs(vInFineShadow.x), abs(vInFineShadow.y)) < 0.99;
     vec3 at = mix(vInWideShadow, vInFineShadow, bvec3(isFine));
     at = vec3(at.x * 0.25 + (isFine ? 0.25 : 0.75), at.y * 0.5 + 0.5, min(at.z, 1.0));
@@ -38,6 +47,7 @@ float sunlight() {
                           shadowTap(at, vec2(0.9, -0.4)) + shadowTap(at, vec2(-0.4, -0.9)));
 #endif
     return mix(1.0, light, saturate((0.98 - max(abs(vInWideShadow.x), abs(vInWideShadow.y))) * 6.0));
+#endif
 }
 
 vec3 ambientFrom(float height) {
@@ -79,11 +89,13 @@ vec3 toDisplay(vec3 energy) {
 
 // Shadows are looked up `lift` texels off the surface, which keeps it from shadowing itself.
 void emitLight(vec3 lift) {
+#ifndef UNSHADOWED
     mat3 rows = mat3(uShadowRows[0].xyz, uShadowRows[1].xyz, uShadowRows[2].xyz);
     vec3 wide = vPlace * rows + vec3(uShadowRows[0].w, uShadowRows[1].w, uShadowRows[2].w);
     vec3 fine = wide + lift * rows * uShadowTexel.z;
     vInFineShadow = vec3(fine.xy * uShadowToFine.z + uShadowToFine.xy, fine.z);
     vInWideShadow = wide + lift * rows * uShadowTexel.w;
+#endif
 
     vTowardsSun = uTowardsSun.xyz;
     vSunEnergy = uSunEnergy.rgb;
@@ -101,7 +113,9 @@ void emitLight(vec3 lift) {
     float facing = dot(vNormal, vTowardsSun);
     vec3 sun = vSunEnergy * mix(max(facing, 0.0), 0.5 + 0.5 * abs(facing), uTranslucency);
     vShadedEnergy = albedo * ((ambientFrom(vNormal.y) + sun * (1.0 - vFinish.w)) * matt + uEmission);
+#ifndef UNSHADOWED
     vSunlitEnergy = albedo * sun * (vFinish.w * matt);
+#endif
 }
 
 void emitLight() { emitLight(vNormal); }

@@ -7,7 +7,7 @@
 //     #endif
 //
 // TEXTURED, CUTOUT, BLENDED, SWAYING, LIT and SHINY follow from the material, LAMPS and PROBE from where the object
-// stands, SMALL_FACES from both.
+// stands, SMALL_FACES from both, and UNSHADOWED from a scene where no sun casts shadows.
 #include "engine/render/shaders/View.glsl"
 
 uniform vec4 uSurface[6];
