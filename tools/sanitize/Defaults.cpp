@@ -16,9 +16,9 @@ const char* __lsan_default_options() {
     return "use_tls=0:print_suppressions=0";
 }
 
-/// The loader keeps what it allocates for good: lists that it replaces while other threads may still read them, and
-/// the threads' blocks for the storage of loaded libraries, which are found only through the storage left out above.
-/// Its frames have names only where the C library's debugging symbols are installed, so they are matched by module.
+/// What the loader allocates lives as long as the program, but LeakSanitizer does not find all of it: the blocks of
+/// loaded libraries' thread storage, for one, hang only from the storage left out above. The loader's frames have names
+/// only where the C library's debugging symbols are installed, so they are matched by module.
 const char* __lsan_default_suppressions() {
     return "leak:ld-linux-x86-64.so.2\n";
 }
