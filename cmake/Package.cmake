@@ -6,6 +6,8 @@ install(DIRECTORY ${packaged}/icons/ DESTINATION share/icons/hicolor)
 install(FILES packaging/taltrove.desktop DESTINATION share/applications)
 install(FILES packaging/taltrove.xml DESTINATION share/mime/packages)
 
+# cpack --preset release archives under a UTF-8 locale (CMakePresets.json): under the POSIX one, CPack could not name
+# the built-in levels whose names have Cyrillic letters.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME taltrove)
 set(CPACK_PACKAGE_CONTACT "The Taltrove developers")

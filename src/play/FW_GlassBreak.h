@@ -28,6 +28,7 @@ public:
 
     bool isBroken = false;
 
+    using QdItemUsage::DoUsage;
     void DoUsage() override { breakWindow(); }
     /// Only the first call breaks anything. Returns the splinters.
     const std::vector<Handle<SceneObject>>& breakWindow();

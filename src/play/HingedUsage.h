@@ -13,6 +13,7 @@ public:
     Handle<SceneObject> animObj;  ///< The part that moves; its own object when none is given.
     std::shared_ptr<AudioClip> closingSound;
 
+    using QdItemUsage::DoUsage;
     void DoUsage() override;
     void SetStatus(QdItemUse::StatusUse pStatus) override;
 

@@ -14,7 +14,8 @@ public:
     bool isDoRedy = true;
     std::shared_ptr<AudioClip> DoUseAudioClip;
 
-    /// Performs the action without a user.
+    /// Performs the action without a user. A class that overrides only this one also declares `using
+    /// QdItemUsage::DoUsage`, or it would hide the one with a user from whoever holds it by its own type.
     virtual void DoUsage() = 0;
     virtual void DoUsage(SceneObject* /*DoPlayer*/) { DoUsage(); }
     virtual bool isDo() const { return isDoRedy; }

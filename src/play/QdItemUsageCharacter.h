@@ -8,6 +8,7 @@ namespace taltrove {
 class QdItemUsageCharacter : public QdItemUsage {
 public:
     bool isDo() const override;
+    using QdItemUsage::DoUsage;
     void DoUsage() override;
 };
 

@@ -12,6 +12,7 @@ public:
     std::string LighName = "Point light";
     Handle<SceneObject> LighObj;  ///< The child named `LighName` when none is given.
 
+    using QdItemUsage::DoUsage;
     void DoUsage() override { flipSwitch(); }
     void SetStatus(QdItemUse::StatusUse pStatus) override;
 

@@ -8,6 +8,7 @@ namespace taltrove {
 class QdiDoUsageTarget01 : public QdItemUsage {
 public:
     bool isDo() const override { return transform().childCount() > 0; }
+    using QdItemUsage::DoUsage;
     void DoUsage() override;
 };
 

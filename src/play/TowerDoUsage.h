@@ -12,6 +12,7 @@ public:
     Handle<TowerController> towerController;  ///< Its own object's when none is given.
 
     bool isDo() const override;
+    using QdItemUsage::DoUsage;
     void DoUsage() override { flipSwitch(); }
     void SetStatus(QdItemUse::StatusUse pStatus) override;
 

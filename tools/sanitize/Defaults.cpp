@@ -16,8 +16,11 @@ const char* __lsan_default_options() {
     return "use_tls=0:print_suppressions=0";
 }
 
+/// What the loader allocates lives as long as the program, but LeakSanitizer does not find all of it: the blocks of
+/// loaded libraries' thread storage, for one, hang only from the storage left out above. The loader's frames have names
+/// only where the C library's debugging symbols are installed, so they are matched by module.
 const char* __lsan_default_suppressions() {
-    return "leak:_dl_map_object_deps\nleak:add_to_global_resize\n";
+    return "leak:ld-linux-x86-64.so.2\n";
 }
 
 /// The graphics driver keeps tables for as long as it is loaded. Unloaded, it would leave them looking lost, and its
