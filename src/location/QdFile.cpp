@@ -67,13 +67,15 @@ QdFile::QdFile(const std::string& pFileName, QdFilesType pType, QdFileSubCateogo
 }
 
 bool QdFile::isValidName(std::string_view name) {
+    if (name.size() > longestName) return false;
     const auto isRefused = [](char32_t c) { return c == U'/' || c == U'~' || c < 0x20 || (c >= 0x7f && c < 0xa0); };
     return !name.empty() && name != "." && name != ".." && std::ranges::none_of(text::decode(name), isRefused);
 }
 
 std::string QdFile::refusalOf(std::string_view name) {
     if (isValidName(name)) return {};
-    return QdLocale::getInfoString(name.empty() ? IDsInfo::ERR_BLANKNAME : IDsInfo::ERR_BADNAME);
+    if (name.empty()) return QdLocale::getInfoString(IDsInfo::ERR_BLANKNAME);
+    return QdLocale::getInfoString(name.size() > longestName ? IDsInfo::ERR_LONGNAME : IDsInfo::ERR_BADNAME);
 }
 
 std::string QdFile::sripFilePath(std::string_view pFilePath) {

@@ -50,7 +50,11 @@ public:
 
     // Names and paths
 
-    /// The one check of a name that goes into a path: refuses "", ".", "..", and "/", "~" or a control character.
+    /// Bytes of a name, which leave room in a file name of 255 for the terrain, the separators and the extension.
+    static constexpr std::size_t longestName = 200;
+
+    /// The one check of a name that goes into a path: refuses "", ".", "..", a name longer than `longestName`, and
+    /// "/", "~" or a control character.
     static bool isValidName(std::string_view name);
     /// What to tell the player of a name that `isValidName` refuses; empty for a valid one.
     static std::string refusalOf(std::string_view name);

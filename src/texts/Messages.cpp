@@ -169,6 +169,10 @@ Table<IDsInfo> messages() {
         {ERR_BADNAME,
          {"A name can't hold / or ~, nor be . or ..", "Un nombre no puede llevar / ni ~, ni ser . o ..",
           "Имя не может содержать / или ~ и не может быть . или .."}},
+        {ERR_LONGNAME,
+         {"The name is too long for a file name: make it shorter.",
+          "El nombre es demasiado largo para un nombre de archivo: acórtelo.",
+          "Имя слишком длинное для имени файла: сократите его."}},
     };
     return rows;
 }

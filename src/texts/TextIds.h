@@ -96,7 +96,8 @@ enum class IDsInfo {
     Preset_TowerController,
     Preset_QdiCaruselLeft,
     Preset_QdiCaruselRight,
-    ERR_BADNAME,  ///< a name with a character that a file name can't hold
+    ERR_BADNAME,   ///< a name with a character that a file name can't hold
+    ERR_LONGNAME,  ///< a name whose file name would be longer than a folder can hold
 };
 
 /// Captions in menus and dialogs. There is no 21.

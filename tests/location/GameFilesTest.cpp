@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/QdGlbOptions.h"
+#include "core/QdLocale.h"
 #include "engine/host/Host.h"
 #include "location/QdFileLabirOptions.h"
 #include "location/QdFiles.h"
@@ -36,6 +37,13 @@ TEST_F(GameFiles, RefusesNamesThatCouldChangeAPath) {
     for (const char* name : {"", ".", "..", "a/b", "a~b", "a\nb", "a\x7f"})
         EXPECT_FALSE(QdFile::isValidName(name)) << name;
     for (const char* name : {"New place", "a.b", "...", "Дом 2"}) EXPECT_TRUE(QdFile::isValidName(name)) << name;
+
+    // The name field takes 60 characters; of four bytes each, their file name would not fit in a folder.
+    std::string emoji;
+    for (int i = 0; i < 60; ++i) emoji += "\U0001F3E0";
+    EXPECT_FALSE(QdFile::isValidName(emoji));
+    EXPECT_EQ(QdFile::refusalOf(emoji), QdLocale::getInfoString(IDsInfo::ERR_LONGNAME));
+    EXPECT_TRUE(QdFile::isValidName(emoji.substr(0, 4 * 50)));
 }
 
 TEST_F(GameFiles, StripsOnlyALeadingFileScheme) {

@@ -33,7 +33,7 @@ void expectComplete(texts::Table<Key> table, std::size_t size) {
 }
 
 TEST(Dictionary, EveryTextExistsInEveryLanguageWithTheSamePlaces) {
-    expectComplete(texts::messages(), 92 + 1);  // the refusal of a name that a file can't bear
+    expectComplete(texts::messages(), 92 + 2);  // the refusals of a name that a file can't bear, and of a long one
     expectComplete(texts::menuCaptions(), 50);
     expectComplete(texts::sceneCaptions(), 53);
     expectComplete(texts::objectNames(), 271 + 1);  // the beam that only built-in files use
