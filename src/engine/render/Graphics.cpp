@@ -6,6 +6,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/gl/TextureStore.h"
 #include "engine/render/pipeline/CameraPass.h"
+#include "engine/render/pipeline/MeshForms.h"
 #include "engine/render/pipeline/Precompiler.h"
 #include "engine/render/pipeline/Rehearsal.h"
 #include "engine/render/pipeline/Shadows.h"
@@ -112,6 +113,10 @@ Properties& Graphics::globals() {
 
 const DrawStatistics& Graphics::statistics() {
     return Pass::statistics;
+}
+
+HeldAssets Graphics::held() {
+    return {.meshes = MeshForms::count(), .textures = gl::TextureStore::heldCount()};
 }
 
 }  // namespace taltrove

@@ -5,6 +5,7 @@
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/gl/TextureStore.h"
+#include "engine/render/pipeline/MeshForms.h"
 #include "engine/render/pipeline/Rehearsal.h"
 #include "engine/render/pipeline/Shadows.h"
 #include "engine/scene/Hooks.h"
@@ -18,10 +19,11 @@ void CameraPass::prepareScene(const Camera& leader) {
     Stage::current().update();
     if (isNewScene || !leader.drawsShadows) Shadows::current().forget();
     if (isNewScene) {
-        returnFreeMemory();
         Rehearsal rehearsal;
         rehearsal.prepare();
         gl::TextureStore::forgetUnused();
+        MeshForms::forgetUnused();
+        returnFreeMemory();
         rehearsal.perform();
     }
     if (leader.drawsShadows) Shadows::current().update(leader.transform().position(), leader.cullingMask);
