@@ -42,6 +42,7 @@ TEST_F(HeldAssetsTest, AScenesMeshesAndTexturesAreFreedSomeScenesAfterItAndMadeA
     EXPECT_GT(first.get(80, 60).g, 0.3f);
     EXPECT_GT(with.meshes, without.meshes);
     EXPECT_GT(with.textures, without.textures);
+    EXPECT_GT(with.programs, without.programs);
 
     for (int scene = 1; scene <= 3; ++scene) {
         show(false);

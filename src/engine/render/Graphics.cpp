@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
+#include "engine/render/gl/Program.h"
 #include "engine/render/gl/TextureStore.h"
 #include "engine/render/pipeline/CameraPass.h"
 #include "engine/render/pipeline/MeshForms.h"
@@ -116,7 +117,9 @@ const DrawStatistics& Graphics::statistics() {
 }
 
 HeldAssets Graphics::held() {
-    return {.meshes = MeshForms::count(), .textures = gl::TextureStore::heldCount()};
+    return {.meshes = MeshForms::count(),
+            .textures = gl::TextureStore::heldCount(),
+            .programs = gl::Variants::linkedCount()};
 }
 
 }  // namespace taltrove

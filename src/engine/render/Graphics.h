@@ -13,11 +13,12 @@ struct DrawStatistics {
     int shadowTriangles = 0;
 };
 
-/// What the renderer holds of assets that it can make again: the forms of meshes, and the device's copies of textures
-/// that can be painted again. Those of scenes long left are freed.
+/// What the renderer holds of assets that it can make again: the forms of meshes, the device's copies of textures
+/// that can be painted again, and linked programs of shaders. Those of scenes long left are freed.
 struct HeldAssets {
     int meshes = 0;
     int textures = 0;
+    int programs = 0;
 
     bool operator==(const HeldAssets&) const = default;
 };

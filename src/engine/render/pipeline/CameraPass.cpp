@@ -4,6 +4,7 @@
 #include "engine/render/ImageEffect.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/gl/Program.h"
 #include "engine/render/gl/TextureStore.h"
 #include "engine/render/pipeline/MeshForms.h"
 #include "engine/render/pipeline/Rehearsal.h"
@@ -23,6 +24,7 @@ void CameraPass::prepareScene(const Camera& leader) {
         rehearsal.prepare();
         gl::TextureStore::forgetUnused();
         MeshForms::forgetUnused();
+        gl::Variants::forgetUnused();
         returnFreeMemory();
         rehearsal.perform();
     }
