@@ -4,8 +4,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
+#include "engine/render/gl/Program.h"
 #include "engine/render/gl/TextureStore.h"
 #include "engine/render/pipeline/CameraPass.h"
+#include "engine/render/pipeline/MeshForms.h"
 #include "engine/render/pipeline/Precompiler.h"
 #include "engine/render/pipeline/Rehearsal.h"
 #include "engine/render/pipeline/Shadows.h"
@@ -112,6 +114,12 @@ Properties& Graphics::globals() {
 
 const DrawStatistics& Graphics::statistics() {
     return Pass::statistics;
+}
+
+HeldAssets Graphics::held() {
+    return {.meshes = MeshForms::count(),
+            .textures = gl::TextureStore::heldCount(),
+            .programs = gl::Variants::linkedCount()};
 }
 
 }  // namespace taltrove

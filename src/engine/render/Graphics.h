@@ -13,6 +13,16 @@ struct DrawStatistics {
     int shadowTriangles = 0;
 };
 
+/// What the renderer holds of assets that it can make again: the forms of meshes, the device's copies of textures
+/// that can be painted again, and linked programs of shaders. Those of scenes long left are freed.
+struct HeldAssets {
+    int meshes = 0;
+    int textures = 0;
+    int programs = 0;
+
+    bool operator==(const HeldAssets&) const = default;
+};
+
 /// The renderer as a whole. Without a current OpenGL ES 3 context everything here does nothing.
 class Graphics {
 public:
@@ -48,6 +58,7 @@ public:
     /// Values that every shader sees, unless a material or renderer sets its own.
     static Properties& globals();
     static const DrawStatistics& statistics();
+    static HeldAssets held();
 };
 
 }  // namespace taltrove

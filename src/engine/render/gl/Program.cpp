@@ -3,18 +3,27 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <set>
 #include <sstream>
+#include <unordered_set>
 
 #include "engine/host/Embedded.h"
 #include "engine/host/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
 
 namespace taltrove::gl {
 namespace {
 
+constexpr int scenesKeptUnused = 3;  // outlasts the menus between two levels
 constexpr std::array slotNames{"uSurface[0]", "uLamps[0]"};
 constexpr std::array unitNames{"uTexture", "uShadowMap", "uProbe"};
+
+/// The variants drawn with on the main thread. Never destroyed, like the shaders that resources hold.
+std::unordered_set<Variants*>& listedVariants() {
+    static auto& all = *new std::unordered_set<Variants*>;
+    return all;
+}
 
 /// The file's text with its includes put in, each once.
 std::string expand(const std::string& path, std::set<std::string>& included) {
@@ -97,6 +106,32 @@ Program& Variants::of(const Shader& shader, std::string_view defines) {
     Program& program = found->second;
     if (!program.object.exists()) program.link(shader.path(), defines);
     return program;
+}
+
+Program& Variants::forDrawing(const Shader& shader, std::string_view defines) {
+    Variants& variants = shader.variants.obtain();
+    if (!std::exchange(variants.isListed, true)) listedVariants().insert(&variants);
+    Program& program = of(shader, defines);
+    program.usedInScene = Scenes::loadCount();
+    return program;
+}
+
+void Variants::forgetUnused() {
+    for (Variants* variants : listedVariants())
+        for (auto& [defines, program] : variants->programs)
+            if (program.usedInScene != 0 && Scenes::loadCount() - program.usedInScene > scenesKeptUnused)
+                program.object.reset();
+}
+
+int Variants::linkedCount() {
+    int count = 0;
+    for (const Variants* variants : listedVariants())
+        for (const auto& [defines, program] : variants->programs) count += program.object.exists();
+    return count;
+}
+
+Variants::~Variants() {
+    if (isListed) listedVariants().erase(this);
 }
 
 GLuint Program::use() {

@@ -42,6 +42,7 @@ private:
 
     Object object{Object::Kind::Program};
     bool isBroken = false;
+    int usedInScene = 0;  // by `Variants::forDrawing`
     std::array<GLint, std::size_t(Slot::Count)> slots{};
     std::vector<Uniform> uniforms;
 };
@@ -50,9 +51,22 @@ private:
 class Variants {
 public:
     static Program& of(const Shader& shader, std::string_view defines);
+    /// The same on the main thread, where it counts as a use in the present scene.
+    static Program& forDrawing(const Shader& shader, std::string_view defines);
+    /// Frees each program drawn with that the last few scenes did not use. It is linked again when next asked for,
+    /// from the driver's cache of compiled shaders.
+    static void forgetUnused();
+    /// Of those drawn with, how many are linked.
+    static int linkedCount();
+
+    Variants() = default;
+    Variants(const Variants&) = delete;
+    Variants& operator=(const Variants&) = delete;
+    ~Variants();
 
 private:
     std::map<std::string, Program, std::less<>> programs;
+    bool isListed = false;  // only those of the main thread are
 };
 
 }  // namespace taltrove::gl

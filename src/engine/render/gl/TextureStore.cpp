@@ -1,5 +1,6 @@
 #include "engine/render/gl/TextureStore.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -48,6 +49,11 @@ bool hasExtension(const char* name) {
 void TextureStore::forgetUnused() {
     for (TextureStore* store : Roster<TextureStore>::all())
         if (Scenes::loadCount() - *store->usedInScene > scenesKeptUnused) store->object.reset();
+}
+
+int TextureStore::heldCount() {
+    return int(
+        std::ranges::count_if(Roster<TextureStore>::all(), [](TextureStore* store) { return store->object.exists(); }));
 }
 
 TextureStore::~TextureStore() {

@@ -15,6 +15,8 @@ public:
 
     /// Frees the device's copy of each texture that can be painted again, and that the last few scenes did not use.
     static void forgetUnused();
+    /// Of those that can be painted again, how many the device holds.
+    static int heldCount();
 
     ~TextureStore();
 

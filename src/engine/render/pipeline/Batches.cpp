@@ -134,7 +134,7 @@ void Batches::setState(const DrawKey& key, Role role) const {
 
 bool Batches::setProgram(const DrawKey& key, Role role) const {
     const Material& material = *key.material;
-    gl::Program& program = gl::Variants::of(shaderFor(material, role), definesFor(key, role));
+    gl::Program& program = gl::Variants::forDrawing(shaderFor(material, role), definesFor(key, role));
     if (program.use() == 0) return false;
     setSurface(program.slot(gl::Slot::Surface), key);
     if (key.lamps != 0) setLamps(program.slot(gl::Slot::Lamps), key.lamps, list);
@@ -152,7 +152,7 @@ void prepareTextures(const Material& material) {
 void drawFullScreen(const Material& material, int shaderPass, const Properties& inputs) {
     if (!material.shader) return;
     gl::Program& program =
-        gl::Variants::of(*material.shader, keywordsOf(material) + "PASS=" + std::to_string(shaderPass));
+        gl::Variants::forDrawing(*material.shader, keywordsOf(material) + "PASS=" + std::to_string(shaderPass));
     if (program.use() == 0) return;
     program.apply({&inputs, &material.properties, &Graphics::globals()});
     DrawState{.isBlended = material.isBlended(), .writesDepth = false}.apply();

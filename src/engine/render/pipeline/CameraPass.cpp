@@ -1,27 +1,43 @@
 #include "engine/render/pipeline/CameraPass.h"
 
 #include "engine/host/Heap.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/gl/Program.h"
 #include "engine/render/gl/TextureStore.h"
+#include "engine/render/pipeline/MeshForms.h"
 #include "engine/render/pipeline/Rehearsal.h"
 #include "engine/render/pipeline/Shadows.h"
 #include "engine/scene/Hooks.h"
 #include "engine/scene/Scenes.h"
 
 namespace taltrove {
+namespace {
+
+/// Of what can be made again, that which the last few scenes did not use.
+void forgetUnused() {
+    if (!Graphics::isAvailable()) return;
+    gl::TextureStore::forgetUnused();
+    MeshForms::forgetUnused();
+    gl::Variants::forgetUnused();
+    returnFreeMemory();
+}
+
+}  // namespace
 
 void CameraPass::prepareScene(const Camera& leader) {
     static int preparedScene = -1;
+    // Also as the old scene goes, so that the next one is built in the room of what is freed.
+    static const bool forgetsBetweenScenes = (Scenes::onEveryChange(forgetUnused), true);
     const bool isNewScene = std::exchange(preparedScene, Scenes::loadCount()) != Scenes::loadCount();
     Stage::current().update();
     if (isNewScene || !leader.drawsShadows) Shadows::current().forget();
-    if (isNewScene) {
-        returnFreeMemory();
+    if (isNewScene && forgetsBetweenScenes) {
         Rehearsal rehearsal;
         rehearsal.prepare();
-        gl::TextureStore::forgetUnused();
+        forgetUnused();
         rehearsal.perform();
     }
     if (leader.drawsShadows) Shadows::current().update(leader.transform().position(), leader.cullingMask);

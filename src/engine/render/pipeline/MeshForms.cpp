@@ -1,6 +1,9 @@
 #include "engine/render/pipeline/MeshForms.h"
 
+#include <unordered_set>
+
 #include "engine/render/pipeline/Simplifier.h"
+#include "engine/scene/Scenes.h"
 
 namespace taltrove {
 namespace {
@@ -11,6 +14,7 @@ constexpr float coarsestError = 1 / 16.f;
 constexpr int fewestTrianglesToSimplify = 16;
 constexpr float worthwhileShare = 0.8f;  // of the level before, in triangles
 
+constexpr int scenesKeptUnused = 3;  // outlasts the menus between two levels
 constexpr std::size_t mostTrianglesOfBlock = 48;
 constexpr int regionCount = 27;
 constexpr std::array fourSides{axis::left, axis::right, axis::back, axis::forward};
@@ -35,6 +39,12 @@ int dominantAxis(Vec3 normal) {
     constexpr float wallBias = 1.02f;  // settles faces at exactly 45 degrees
     if (size.y > wallBias * std::max(size.x, size.z)) return 1;
     return size.x > wallBias * size.z ? 0 : 2;
+}
+
+/// Never destroyed, like every mesh that a resource holds.
+std::unordered_set<MeshForms*>& allForms() {
+    static auto& all = *new std::unordered_set<MeshForms*>;
+    return all;
 }
 
 template <class T>
@@ -96,6 +106,32 @@ SubMesh MeshForm::runLayeredFor(int subMesh, Vec3 eye) {
     if (layeredRuns.empty()) sortIntoLayers();
     const int side = std::abs(eye.x) > std::abs(eye.z) ? (eye.x > 0) : 2 + (eye.z > 0);
     return layeredRuns[subMesh * fourSides.size() + side];
+}
+
+MeshForms& MeshForms::of(const Mesh& mesh) {
+    MeshForms& forms = mesh.forms.obtain(mesh);
+    forms.usedInScene = Scenes::loadCount();
+    return forms;
+}
+
+void MeshForms::forgetUnused() {
+    std::vector<const Mesh*> unused;
+    for (const MeshForms* forms : allForms())
+        if (Scenes::loadCount() - forms->usedInScene > scenesKeptUnused) unused.push_back(&forms->mesh);
+    for (const Mesh* mesh : unused) mesh->forms.reset();
+}
+
+int MeshForms::count() {
+    return int(allForms().size());
+}
+
+MeshForms::MeshForms(const Mesh& mesh)
+    : mesh(mesh), diagonal(length(mesh.bounds().size())), usedInScene(Scenes::loadCount()) {
+    allForms().insert(this);
+}
+
+MeshForms::~MeshForms() {
+    allForms().erase(this);
 }
 
 MeshForms::Level& MeshForms::fullLevel() {

@@ -37,9 +37,18 @@ private:
 /// A mesh as the device draws it, in several degrees of detail. Each is made when first asked for.
 class MeshForms {
 public:
-    static MeshForms& of(const Mesh& mesh) { return mesh.forms.obtain(mesh); }
+    /// Counts as a use in the present scene.
+    static MeshForms& of(const Mesh& mesh);
+    /// Frees the forms, with their device buffers, of each mesh that the last few scenes did not draw. They are made
+    /// again when next asked for.
+    static void forgetUnused();
+    /// How many meshes have forms.
+    static int count();
 
-    explicit MeshForms(const Mesh& mesh) : mesh(mesh), diagonal(length(mesh.bounds().size())) {}
+    explicit MeshForms(const Mesh& mesh);
+    MeshForms(const MeshForms&) = delete;
+    MeshForms& operator=(const MeshForms&) = delete;
+    ~MeshForms();
 
     /// The coarsest form whose surface strays less than `tolerance`, in the mesh's units.
     MeshForm& within(float tolerance, bool isBoxMapped);
@@ -71,6 +80,7 @@ private:
     std::vector<Level> levels;  // by rising error
     bool isSimplified = false;
     std::vector<Bounds> boundsOfBones;
+    int usedInScene;
 };
 
 }  // namespace taltrove
