@@ -5,6 +5,7 @@
 #include "location/QdFile.h"
 #include "menus/MenuTest.h"
 #include "menus/QdListFilesAdaptor.h"
+#include "menus/QdSaveSelectUI.h"
 
 namespace taltrove {
 namespace {
@@ -135,6 +136,48 @@ TEST_F(FileLists, SavesAreListedUnderTheirLocationOnBothScreens) {
     click({"Open"});
     EXPECT_EQ(scene(), "QdMenuSelectGame") << "in play the location menu leads to the saves";
 }
+
+/// A level whose name is as long as a name may be, on the panel that starts it.
+class LongestName : public MenuTest, public ::testing::WithParamInterface<IVec2> {
+protected:
+    static std::string longestName() {
+        std::string name;
+        while (name.size() < QdFile::longestName) name += "Rides over the ridge ";
+        name.resize(QdFile::longestName);
+        name.back() = 'Z';
+        return name;
+    }
+
+    /// The whole button lies in the window, and a press there reaches it.
+    void expectInReach(Handle<Text> caption) {
+        ASSERT_TRUE(caption);
+        Widget& button = *caption->object().parent()->get<Widget>();
+        const Rect area = button.rect();
+        EXPECT_GE(area.y, 0) << caption->text;
+        EXPECT_LE(area.y + area.height, float(GetParam().y) + 0.5f) << caption->text;
+        EXPECT_TRUE(driver->canClick(caption->text)) << caption->text;
+    }
+};
+
+TEST_P(LongestName, LeavesRuleAndNewInReachAndTheLevelStarts) {
+    options.size = GetParam();
+    const std::string name = longestName();
+    addFile(name, 1);
+    start();
+    click({"Game - levels", "My", name.c_str()});
+    ASSERT_EQ(scene(), "QdSavaSelect");
+    auto& screen = *Scenes::findComponents<QdSaveSelectUI>().at(0);
+    expectInReach(screen.TXT_Rules);
+    expectInReach(screen.TXT_NewButton);
+
+    click({"Rule"});
+    EXPECT_EQ(scene(), "QdRuleEditor");
+    click({"Cancel", "New"});
+    EXPECT_EQ(scene(), "Terrain01");
+    EXPECT_EQ(QdGlbOptions::baseLocationFile->name, name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LongestName, ::testing::Values(IVec2{1280, 720}, IVec2{800, 480}));
 
 }  // namespace
 }  // namespace taltrove

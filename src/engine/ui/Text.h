@@ -15,6 +15,8 @@ public:
 
 private:
     Vec2 contentSize(float availableWidth) override;
+    /// One line, which the painter sets smaller or cuts.
+    float leastContentHeight(float availableWidth) override;
     void paint(Painter& painter) override;
     WidgetInfo describe() const override { return {text}; }
 };

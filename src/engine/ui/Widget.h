@@ -76,6 +76,8 @@ protected:
 
     /// Size in pixels of what the widget itself shows, without padding.
     virtual Vec2 contentSize(float /*availableWidth*/) { return {0, 0}; }
+    /// The least height of that in a column that is too short; what it shows then must fit.
+    virtual float leastContentHeight(float availableWidth) { return contentSize(availableWidth).y; }
     virtual void paint(Painter& painter);
     virtual void paintOverChildren(Painter&) {}
     virtual bool clipsChildren() const { return false; }

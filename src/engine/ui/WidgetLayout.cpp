@@ -86,9 +86,10 @@ float WidgetLayout::widthIn(Widget& widget, float room) const {
     return widget.place.isFloating && widget.place.width > 0 ? width : std::min(width, room);
 }
 
-float WidgetLayout::naturalHeight(Widget& widget, float width) const {
+float WidgetLayout::heightOf(Widget& widget, float width, bool isLeast) const {
     const Vec2 margins = widget.place.margin.total() * scale, padding = widget.padding.total() * scale;
     if (widget.place.height > 0) return widget.place.height * scale + margins.y;
+    if (isLeast && widget.place.height == fill) return margins.y;
 
     widget.scale_ = scale;
     const float room = std::max(0.0f, width - margins.x - padding.x);
@@ -97,10 +98,11 @@ float WidgetLayout::naturalHeight(Widget& widget, float width) const {
         widget.flow == Flow::Row ? rowWidths(widget, children, room) : std::vector(children.size(), room);
     float height = widget.flow == Flow::Column ? gapsBetween(widget, children) : 0;
     for (size_t i = 0; i < children.size(); ++i) {
-        const float childHeight = naturalHeight(*children[i], widthIn(*children[i], widths[i]));
+        const float childHeight = heightOf(*children[i], widthIn(*children[i], widths[i]), isLeast);
         height = widget.flow == Flow::Column ? height + childHeight : std::max(height, childHeight);
     }
-    return std::max(height, widget.contentSize(room).y) + padding.y + margins.y;
+    const float content = isLeast ? widget.leastContentHeight(room) : widget.contentSize(room).y;
+    return std::max(height, content) + padding.y + margins.y;
 }
 
 /// In a row that is too narrow, the children that fit their content give way.
@@ -119,11 +121,21 @@ std::vector<float> WidgetLayout::rowWidths(const Widget& parent, const Widgets& 
     return widths;
 }
 
+/// In a column that is too short, the children that fit their content give way, down to a line of each text.
 std::vector<float> WidgetLayout::columnHeights(const Widget& parent, const Widgets& children, Vec2 room) const {
+    room.y -= gapsBetween(parent, children);
     std::vector<float> heights;
     for (Widget* child : children)
         heights.push_back(child->place.height == fill ? 0 : naturalHeight(*child, widthIn(*child, room.x)));
-    shareRest(heights, children, &Place::height, room.y - gapsBetween(parent, children));
+    if (const float excess = sum(heights) - room.y; excess > 0) {
+        std::vector<float> slack(children.size(), 0);
+        for (size_t i = 0; i < children.size(); ++i)
+            if (children[i]->place.height == fit)
+                slack[i] = std::max(0.0f, heights[i] - leastHeight(*children[i], widthIn(*children[i], room.x)));
+        const float share = std::min(1.0f, excess / std::max(sum(slack), 1e-3f));
+        for (size_t i = 0; i < children.size(); ++i) heights[i] -= slack[i] * share;
+    }
+    shareRest(heights, children, &Place::height, room.y);
     return heights;
 }
 

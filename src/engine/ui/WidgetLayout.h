@@ -21,10 +21,13 @@ private:
     void arrangeInFlow(Widget& parent, const Widgets& children, const Rect& room) const;
     void arrangeInRoom(Widget& widget, const Rect& room) const;
 
-    /// These three include the widget's margins.
+    /// These four include the widget's margins.
     float naturalWidth(Widget& widget) const;
     float widthIn(Widget& widget, float room) const;
-    float naturalHeight(Widget& widget, float width) const;
+    float naturalHeight(Widget& widget, float width) const { return heightOf(widget, width, false); }
+    /// As low as it may become in a column that is too short: its texts keep a line each.
+    float leastHeight(Widget& widget, float width) const { return heightOf(widget, width, true); }
+    float heightOf(Widget& widget, float width, bool isLeast) const;
 
     std::vector<float> rowWidths(const Widget& parent, const Widgets& children, float room) const;
     std::vector<float> columnHeights(const Widget& parent, const Widgets& children, Vec2 room) const;
