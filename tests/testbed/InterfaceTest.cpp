@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/host/Host.h"
+#include "engine/host/Text.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/text/Font.h"
@@ -173,6 +174,33 @@ TEST(TextBlockTest, WrapsThenShrinksThenCuts) {
     const TextBlock cut = TextBlock::fitInto(text, style, {width * 0.2f, 24});
     EXPECT_TRUE(cut.lines.back().hasEllipsis);
     EXPECT_LE(cut.extent().x, width * 0.2f + 1);
+}
+
+/// Long names of many scripts, cut into a line or two of any width: each line is whole characters of the name.
+TEST(TextBlockTest, CutsOnlyBetweenCharacters) {
+    const auto repeated = [](std::string_view piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    const std::string names[] = {repeated("Ж", 100), repeated("\U0001F600", 50), repeated("aЖ日\U0001D11E", 20),
+                                 repeated("Ж \U0001F600 ", 25)};
+    for (const std::string& name : names) {
+        int cuts = 0;
+        for (const Vec2 room : {Vec2{40, 20}, Vec2{97, 20}, Vec2{151, 40}, Vec2{333, 14}}) {
+            const TextBlock block = TextBlock::fitInto(name, {.size = 20}, room);
+            ASSERT_FALSE(block.lines.empty());
+            cuts += block.lines.back().hasEllipsis;
+            for (const TextBlock::Line& line : block.lines) {
+                const std::u32string characters = text::decode(line.text);
+                EXPECT_EQ(characters.find(text::replacementCharacter), std::u32string::npos) << line.text;
+                EXPECT_EQ(text::encode(characters), line.text);
+                EXPECT_NE(name.find(line.text), std::string::npos) << line.text;
+                EXPECT_LE(line.width, room.x + 1.01f) << line.text;
+            }
+        }
+        EXPECT_GE(cuts, 2) << name;
+    }
 }
 
 TEST(FontTest, FindsSymbolsByTheirWholeName) {

@@ -49,11 +49,11 @@ void addParagraph(TextBlock& block, std::string_view rest, const TextStyle& styl
     } while (!rest.empty());
 }
 
-bool fits(const TextBlock& block, Vec2 room) {
+bool fits(const TextBlock& block, Vec2 room, bool maySplitWords) {
     const Vec2 extent = block.extent();
     // A lone line may lose the air above and below its letters.
     const float height = block.lines.size() == 1 ? block.size : extent.y;
-    return !block.splitsWord && extent.x <= room.x + tolerance && height <= room.y + tolerance;
+    return (maySplitWords || !block.splitsWord) && extent.x <= room.x + tolerance && height <= room.y + tolerance;
 }
 
 void endWithEllipsis(TextBlock::Line& line, Font& font, float size, float maxWidth) {
@@ -86,18 +86,21 @@ TextBlock TextBlock::flow(std::string_view text, const TextStyle& style, float m
     return block;
 }
 
+/// A word too long for a line even at the smallest size, such as a long name without spaces, is split where the
+/// line ends, at the largest size at which the lines then fit.
 TextBlock TextBlock::fitInto(std::string_view text, const TextStyle& style, Vec2 room) {
     const float smallest = std::max(smallestSize, style.size * smallestShare);
-    TextStyle tried = style;
-    TextBlock block = flow(text, tried, room.x);
-    while (!fits(block, room)) {
-        tried.size = std::floor(tried.size * shrinkStep);
-        if (tried.size < smallest) {
-            cut(block, Font::of(style.face), room);
-            break;
-        }
-        block = flow(text, tried, room.x);
+    TextBlock block;
+    for (const bool maySplitWords : {false, true}) {
+        TextStyle tried = style;
+        do {
+            block = flow(text, tried, room.x);
+            if (fits(block, room, maySplitWords)) return block;
+            tried.size = std::floor(tried.size * shrinkStep);
+        } while (tried.size >= smallest);
+        if (!block.splitsWord) break;
     }
+    cut(block, Font::of(style.face), room);
     return block;
 }
 
