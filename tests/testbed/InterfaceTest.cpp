@@ -1,9 +1,11 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/host/Host.h"
 #include "engine/host/Text.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/Widgets.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/TextBlock.h"
 #include "support/EngineTest.h"
@@ -155,6 +157,52 @@ TEST_F(InterfaceTest, ATinyWindowDoesNoHarm) {
     driver.resize({800, 480});
     driver.click("Row 3");
     EXPECT_TRUE(driver.sees("Chose Row 3"));
+}
+
+/// A panel of a fixed height with more buttons than it can hold.
+class OverflowTest : public EngineTest {
+protected:
+    OverflowTest() {
+        openScene([this] {
+            auto& canvas = SceneObject::create("Canvas").add<Canvas>();
+            auto& panel = canvas.object().addChild("Panel").add<Widget>();
+            panel.place = {.width = 400, .height = 300};
+            panel.flow = Flow::Column;
+            panel.gap = 8;
+            panel.padding = 20;
+            panel.takesPointer = true;
+            for (int i = 1; i <= buttonCount; ++i) {
+                auto& button = panel.object().addChild("Button").add<Button>();
+                button.place = {.width = fill, .height = 56};
+                button.onClick = [this, i] { clicked = i; };
+                button.object().addChild("Label").add<Text>().text = fmt::format("Button {:02}", i);
+            }
+        });
+        driver.frame();
+    }
+
+    static constexpr int buttonCount = 12;
+    int clicked = 0;
+};
+
+TEST_F(OverflowTest, APanelThatOverflowsScrollsToEveryButton) {
+    EXPECT_TRUE(driver.sees("Button 01"));
+    EXPECT_FALSE(driver.sees("Button 12"));
+    driver.click("Button 12");
+    EXPECT_EQ(clicked, 12);
+    EXPECT_FALSE(driver.sees("Button 01"));
+
+    driver.moveMouse(driver.pointOf("Button 12"));
+    driver.wheel(20);
+    EXPECT_TRUE(driver.waitUntil(Ui::isSettled));
+    EXPECT_TRUE(driver.sees("Button 01"));
+    EXPECT_FALSE(driver.sees("Button 12"));
+
+    const Vec2 from = driver.pointOf("Button 04");
+    driver.drag(from, from - Vec2{0, 200}, 0.5f);
+    EXPECT_TRUE(driver.waitUntil(Ui::isSettled));
+    EXPECT_FALSE(driver.sees("Button 01"));
+    EXPECT_EQ(clicked, 12) << "a drag is no click";
 }
 
 TEST(TextBlockTest, WrapsThenShrinksThenCuts) {

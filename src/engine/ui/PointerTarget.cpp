@@ -30,10 +30,15 @@ PointerTarget::PointerTarget(const WidgetTree& tree, Vec2 point) {
     }
 }
 
+/// The nearest list, or column that scrolls, at or above the widget.
 Scroller* PointerTarget::scroller() const {
     if (control) return control->sheet.get();
-    ListView* list = widget_ ? widget_->object().getAbove<ListView>() : nullptr;
-    return list ? &list->scroller : nullptr;
+    for (SceneObject* at = widget_ ? &widget_->object() : nullptr; at; at = at->parent()) {
+        Widget* widget = at->get<Widget>();
+        if (auto* list = dynamic_cast<ListView*>(widget)) return &list->scroller;
+        if (widget && widget->overflow.canScroll()) return &widget->overflow;
+    }
+    return nullptr;
 }
 
 bool PointerTarget::usesDrags() const {

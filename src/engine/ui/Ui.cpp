@@ -3,6 +3,7 @@
 #include "engine/host/Screen.h"
 #include "engine/host/Text.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/Hooks.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerRouter.h"
@@ -51,6 +52,7 @@ void findPressPoint(Ui::Control& control, const WidgetTree& tree, const Owner& o
 }  // namespace
 
 void Ui::dispatchInput() {
+    WidgetTree::advanceScrolling(Clock::realDelta());
     PointerRouter& pointer = PointerRouter::current();
     pointer.dispatch(InputField::notePress);
     if (pointer.isModalHeld())

@@ -58,6 +58,10 @@ void Widget::paint(Painter& painter) {
     painter.surface(area_, surface, scale_);
 }
 
+void Widget::paintOverChildren(Painter& painter) {
+    overflow.paintBar(painter);
+}
+
 Canvas::Canvas() {
     place = {.width = fill, .height = fill};
 }

@@ -7,6 +7,7 @@
 #include "engine/math/Shapes.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/Scroller.h"
 #include "engine/ui/Style.h"
 
 namespace taltrove {
@@ -40,7 +41,8 @@ struct WidgetInfo {
 
 /// A rectangle of the retained interface: a panel as it is, and the base of all other widgets.
 /// A scene object carries at most one widget. It is shown while it is active and hangs, through
-/// other widgets, under a `Canvas`; later siblings lie on top.
+/// other widgets, under a `Canvas`; later siblings lie on top. A column whose children still don't fit
+/// once its texts gave way scrolls them, with the wheel, a drag or its bar.
 class Widget : public Component {
 public:
     Place place;
@@ -79,8 +81,8 @@ protected:
     /// The least height of that in a column that is too short; what it shows then must fit.
     virtual float leastContentHeight(float availableWidth) { return contentSize(availableWidth).y; }
     virtual void paint(Painter& painter);
-    virtual void paintOverChildren(Painter&) {}
-    virtual bool clipsChildren() const { return false; }
+    virtual void paintOverChildren(Painter& painter);
+    virtual bool clipsChildren() const { return overflow.canScroll(); }
     virtual WidgetInfo describe() const { return {}; }
 
     virtual void pointerPressed(const PointerEvent&) {}
@@ -94,6 +96,7 @@ private:
 
     Rect area_{};
     float scale_ = 1;
+    Scroller overflow;  ///< Of a column's children, in pixels.
 };
 
 /// The root of a tree of widgets; it covers the window. Under another widget it is a plain group.

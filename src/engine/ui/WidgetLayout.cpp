@@ -9,6 +9,8 @@ namespace taltrove {
 namespace {
 
 constexpr float unlimited = 1e6f;
+constexpr float scrollBarWidth = 12;    // Canvas units.
+constexpr float overflowTolerance = 1;  // Pixels.
 
 float sum(const std::vector<float>& lengths) {
     return std::accumulate(lengths.begin(), lengths.end(), 0.0f);
@@ -51,7 +53,16 @@ void WidgetLayout::arrangeInFlow(Widget& parent, const Widgets& children, const 
     const auto lengths =
         axis == 0 ? rowWidths(parent, children, room.width) : columnHeights(parent, children, room.size());
     Vec2 corner = room.min(), size = room.size();
-    corner[axis] += std::max(0.0f, size[axis] - sum(lengths) - gapsBetween(parent, children)) * parent.justify;
+    const float content = sum(lengths) + gapsBetween(parent, children);
+    corner[axis] += std::max(0.0f, size[axis] - content) * parent.justify;
+    if (axis == 1) {
+        // Rounding leaves a column that fits a pixel short now and then.
+        const bool overflows = content > size.y + overflowTolerance;
+        // The bar runs down the right padding, beside the children.
+        const Rect viewport{room.x, room.y, room.width + parent.padding.right * scale, room.height};
+        parent.overflow.setGeometry(viewport, overflows ? content : 0, scrollBarWidth * scale);
+        corner.y -= parent.overflow.offset();
+    }
     for (size_t i = 0; i < children.size(); ++i) {
         size[axis] = lengths[i];
         arrangeInRoom(*children[i], Rect::from(corner, size));

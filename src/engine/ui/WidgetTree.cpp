@@ -29,6 +29,13 @@ void WidgetTree::removeCanvas(Canvas& canvas) {
     std::erase_if(shownCanvases, [&](const Handle<Canvas>& shown) { return !shown || shown.get() == &canvas; });
 }
 
+void WidgetTree::advanceScrolling(float seconds) {
+    for (const Handle<Canvas>& canvas : std::vector(shownCanvases))
+        if (canvas && isRoot(*canvas))
+            for (Widget* widget : canvas->object().getAllBelow<Widget>())
+                if (widget->overflow.isMoving()) widget->overflow.advance(seconds);
+}
+
 WidgetTree::WidgetTree() {
     std::vector<Canvas*> roots;
     for (const Handle<Canvas>& canvas : shownCanvases)
@@ -100,17 +107,36 @@ std::string WidgetTree::firstCaptionUnder(size_t index) const {
 }
 
 std::optional<Ui::ScrollHint> WidgetTree::findScrolledOut(std::string_view caption) const {
-    for (const Node& node : nodes | std::views::reverse)
-        if (auto* list = dynamic_cast<ListView*>(node.widget))
+    for (size_t i = nodes.size(); i-- > 0;) {
+        const Node& node = nodes[i];
+        if (auto* list = dynamic_cast<ListView*>(node.widget)) {
             if (const int notches = list->notchesToCaption(caption))
                 return Ui::ScrollHint{node.visibleArea.center(), notches};
+        } else if (node.widget->overflow.canScroll()) {
+            if (const int notches = notchesToControl(i, caption))
+                return Ui::ScrollHint{node.visibleArea.center(), notches};
+        }
+    }
     return std::nullopt;
+}
+
+/// The notches that bring the first control with that caption under a scrolling column into view.
+int WidgetTree::notchesToControl(size_t column, std::string_view caption) const {
+    const Scroller& scroller = nodes[column].widget->overflow;
+    const float top = scroller.viewport().y - scroller.offset();
+    for (size_t i = column + 1; i < nodes[column].end; ++i) {
+        const Widget& widget = *nodes[i].widget;
+        if (!widget.describe().isControl && !widget.get<PointerListener>()) continue;
+        if (!Ui::Control{firstCaptionUnder(i), widget.tooltip, widget.name()}.isCalled(caption)) continue;
+        return scroller.notchesToReveal(widget.area().y - top, widget.area().y + widget.area().height - top);
+    }
+    return 0;
 }
 
 bool WidgetTree::isScrolling() const {
     return std::ranges::any_of(nodes, [](const Node& node) {
         const auto* list = dynamic_cast<const ListView*>(node.widget);
-        return list && list->scroller.isMoving();
+        return (list && list->scroller.isMoving()) || node.widget->overflow.isMoving();
     });
 }
 

@@ -23,6 +23,8 @@ public:
 
     static void addCanvas(Canvas& canvas);
     static void removeCanvas(Canvas& canvas);
+    /// Glides and flings the columns that scroll; once a frame.
+    static void advanceScrolling(float seconds);
 
     WidgetTree();
 
@@ -39,6 +41,7 @@ private:
     void add(Widget& widget, const Rect& clip, bool isInteractive);
     void paint(Painter& painter, size_t index, float opacity) const;
     std::string firstCaptionUnder(size_t index) const;
+    int notchesToControl(size_t column, std::string_view caption) const;
 
     std::vector<Node> nodes;
 };
