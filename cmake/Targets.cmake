@@ -16,10 +16,29 @@ function(taltrove_sources result)
 endfunction()
 
 # taltrove_library(NAME FOLDER...)
+# A library's folders under src are seen through an include root of its own, which holds a link to each of them and
+# nothing else. So a target sees its own folders of src and those of the libraries that it uses, and an include that
+# points up the layers does not compile.
 function(taltrove_library name)
     taltrove_sources(sources ${ARGN})
     add_library(${name} STATIC ${sources})
     target_precompile_headers(${name} REUSE_FROM precompiled)
+
+    set(root ${CMAKE_BINARY_DIR}/include/${name})
+    file(GLOB links LIST_DIRECTORIES true ${root}/*)
+    foreach(link ${links})
+        file(REMOVE ${link})  # a link only, whose folder stays
+    endforeach()
+    set(folders ${ARGN})
+    list(FILTER folders INCLUDE REGEX "^src/[^/]+$")
+    if(folders)
+        file(MAKE_DIRECTORY ${root})
+        target_include_directories(${name} PUBLIC ${root})
+    endif()
+    foreach(folder ${folders})
+        cmake_path(GET folder FILENAME link)
+        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${link} SYMBOLIC)
+    endforeach()
 endfunction()
 
 # taltrove_program(NAME SOURCES LIBRARY...)

@@ -17,7 +17,6 @@ namespace taltrove {
 namespace {
 
 constexpr float switchInterval = 0.3f;
-constexpr float cameraClearance = 0.15f;  // metres around the camera, more than the corners of its near plane
 
 Vec3 withHeight(Vec3 point, float share) {
     return {point.x, point.y * share, point.z};
@@ -179,7 +178,8 @@ void vok_zel_CharecterType::cameraCorrect() {
     if (CharecterType != vok_zel_CharType::first) {
         // Pulled in at once, so that nothing ever hides the character, and eased out again once the way is clear.
         const Vec3 centre = pivot->position(), wanted = restingCameraPosition(*camera);
-        const float free = distance(centre, setCameraPos(centre, wanted));
+        const float clearance = MainCam ? MainCam->nearPlaneReach(MainCam->aspect()) : 0;
+        const float free = distance(centre, setCameraPos(centre, wanted, clearance));
         const bool isEasing = cameraReach >= 0 && cameraReach < free;
         cameraReach = isEasing ? cameraReach + (free - cameraReach) * std::clamp(CameraStepMove, 0.0f, 1.0f) : free;
         const float reach = distance(centre, wanted);
@@ -193,12 +193,12 @@ void vok_zel_CharecterType::cameraCorrect() {
         camera->lookAt(LookPoint->position());
 }
 
-Vec3 vok_zel_CharecterType::setCameraPos(Vec3 player, Vec3 desiredCamPos) {
+Vec3 vok_zel_CharecterType::setCameraPos(Vec3 player, Vec3 desiredCamPos, float clearance) {
     const QueryFilter others{.ignoring = QdGlbOptions::CurPlayer ? &QdGlbOptions::CurPlayer->object() : nullptr};
     const float reach = distance(player, desiredCamPos);
     if (!(reach > 0)) return desiredCamPos;
     const Ray way{player, (desiredCamPos - player) / reach};
-    const std::optional<RayHit> hit = Physics::castSphere(way, cameraClearance, reach, others);
+    const std::optional<RayHit> hit = Physics::castSphere(way, clearance, reach, others);
     return hit ? way.at(std::max(hit->distance, 0.0f)) : desiredCamPos;
 }
 

@@ -85,8 +85,8 @@ public:
     /// Keeps the camera of an outside view on the character's side of whatever stands between them.
     void cameraCorrect();
     /// The desired position or, when something stands between it and `player`, the nearest point on the player's side
-    /// of it, with room for the camera's near plane.
-    static Vec3 setCameraPos(Vec3 player, Vec3 desiredCamPos);
+    /// of it, `clearance` metres away: room for the camera's near plane.
+    static Vec3 setCameraPos(Vec3 player, Vec3 desiredCamPos, float clearance);
 
     // The sight, in the first view
 

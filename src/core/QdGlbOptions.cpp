@@ -101,7 +101,7 @@ void QdGlbOptions::SaveGame() {
 
 void QdGlbOptions::SetDefaultControlOptions() {
     tachSencety = 1800;
-    MainCamfieldOfView = 60;
+    MainCamfieldOfView = unzoomedFieldOfView;
     CameraViewStepZoom = 5;
     CameraViewStepMove = 5;
     CameraStepMove = 3.5f;

@@ -92,7 +92,8 @@ public:
     static inline float JosticSenserRightInEditor = 2;
     static inline float verticalAngleStepInGame = 0.05f;
     static inline float tachSencety = 500;
-    static inline float MainCamfieldOfView = 60;
+    static constexpr float unzoomedFieldOfView = 60;  ///< Degrees, bottom to top.
+    static inline float MainCamfieldOfView = unzoomedFieldOfView;
     static inline float CameraViewStepZoom = 5;
     static inline float CameraViewStepMove = 5;
     static inline float CameraStepMove = 0.5f;

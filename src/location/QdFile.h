@@ -50,7 +50,8 @@ public:
 
     // Names and paths
 
-    /// Bytes of a name, which leave room in a file name of 255 for the terrain, the separators and the extension.
+    /// Bytes of a name, which leave room in a file name of 255 for the terrain, a copy's number, the separators and the
+    /// extension (checked where copies are numbered).
     static constexpr std::size_t longestName = 200;
 
     /// The one check of a name that goes into a path: refuses "", ".", "..", a name longer than `longestName`, and

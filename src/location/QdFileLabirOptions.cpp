@@ -1,6 +1,7 @@
 #include "location/QdFileLabirOptions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "location/QdTerrainIO.h"
@@ -46,11 +47,18 @@ Json jsonValue(int value) {
     return value;
 }
 
+/// The nearest of the form's sizes, which are 1 to `choices` steps.
+float nearestChoice(float size, int choices) {
+    using Setup = QdFileLabirOptions;
+    return std::round(std::clamp(size, Setup::sizeStep, Setup::sizeStep * float(choices)) / Setup::sizeStep) *
+           Setup::sizeStep;
+}
+
 void confineSizes(QdFileLabirOptions& setup) {
     using Setup = QdFileLabirOptions;
     if (!(setup.LabirScale > 0 && setup.WallWidht > 0)) return;  // not buildable, and refused as such
-    setup.LabirScale = std::clamp(setup.LabirScale, Setup::sizeStep, Setup::sizeStep * Setup::scaleChoices);
-    setup.WallWidht = std::clamp(setup.WallWidht, Setup::sizeStep, Setup::sizeStep * Setup::wallWidthChoices);
+    setup.LabirScale = nearestChoice(setup.LabirScale, Setup::scaleChoices);
+    setup.WallWidht = nearestChoice(setup.WallWidht, Setup::wallWidthChoices);
     if (setup.WallHieght > 0) setup.WallHieght = std::clamp(setup.WallHieght, Setup::lowestWall, Setup::highestWall);
     if (setup.WayWidht > 0) setup.WayWidht = std::clamp(setup.WayWidht, Setup::narrowestWay, Setup::widestWay);
 }

@@ -31,6 +31,22 @@ constexpr FileKind fileKinds[] = {
     {QdFilesType::LibirintPreset, QdFiles::DirSaveLabir, QdFiles::typeFileLabir, INF_TERR_LABIR, INF_SUBJECT_LABIR},
 };
 
+constexpr std::size_t longestExtension() {
+    std::size_t longest = 0;
+    for (const FileKind& kind : fileKinds) longest = std::max(longest, std::string_view(kind.extension).size());
+    return longest;
+}
+
+constexpr std::size_t longestTerrainName() {
+    std::size_t longest = std::string_view(QdTerrainIO::templateTerrain).size();
+    for (const char* terrain : QdTerrainIO::TerrainList) longest = std::max(longest, std::string_view(terrain).size());
+    return std::max(longest, std::string_view(QdTerrainIO::mazeTerrain).size());
+}
+
+constexpr std::size_t digitsOf(int number) {
+    return number < 10 ? 1 : 1 + digitsOf(number / 10);
+}
+
 const FileKind* kindOf(QdFilesType type) {
     const auto found = std::ranges::find(fileKinds, type, &FileKind::type);
     return found == std::end(fileKinds) ? nullptr : found;
@@ -238,6 +254,13 @@ bool QdFiles::copy(const std::string& srcFileName, const std::string& trgFileNam
 
 bool QdFiles::copy(QdFile& extFile) {
     constexpr int mostCopies = 48;
+    // The longest name that a copy can have, "<terrain>~<name>_(<number>)~.<extension>", fits in a file name.
+    constexpr std::size_t fileNameLimit = 255;  // bytes, on the common file systems
+    constexpr std::size_t suffix = std::string_view("_()").size() + digitsOf(mostCopies);
+    constexpr std::size_t separators =
+        2 * std::string_view(QdTerrainIO::PrefSepar).size() + std::string_view(".").size();
+    static_assert(longestTerrainName() + QdFile::longestName + suffix + separators + longestExtension() <=
+                  fileNameLimit);
     const std::string source = extFile.getFullFileName();
     const std::string terrain = QdTerrainIO::correctTerrainName(extFile.Terrain);
     if (terrain.empty() || !QdFile::isValidName(extFile.name)) return false;

@@ -67,10 +67,13 @@ TEST_F(Views, TheOutsideCamerasStayOnTheCharactersSideOfAWallAndComeBackBehindIt
     const float wanted = distance(camera().position(), pivot.position());
     SceneObject& wall = block({-3, 0, -1.3f}, {3, 3, -1});
     const QueryFilter others{.ignoring = &actions().object()};
+    const Camera& eye = *QdMenuManager::MainFPCCam;
+    const float room = eye.nearPlaneReach(eye.aspect());
+    ASSERT_GT(room, eye.nearPlane);
     for (int frame = 0; frame < 30; ++frame) {
         SCOPED_TRACE(frame);
         driver->frame();
-        EXPECT_GT(camera().position().z - origin.z, -1 + QdMenuManager::MainFPCCam->nearPlane);
+        EXPECT_GT(camera().position().z - origin.z, -1 + room - 0.001f) << "the near plane's corners stay clear";
         EXPECT_FALSE(Physics::castLine(pivot.position(), camera().position(), others));
     }
     wall.destroy();

@@ -172,22 +172,32 @@ TEST_F(GameFiles, SharingPassesThePathAsOneArgumentAndReportsFailure) {
 }
 
 TEST_F(GameFiles, AMazeSetupComesBackButCannotChooseItsPath) {
-    const auto setup = QdFileLabirOptions::fromJson(R"({"name":"M","type":0,"Terrain":"../..","LabirScale":0.3})");
+    const auto setup = QdFileLabirOptions::fromJson(R"({"name":"M","type":0,"Terrain":"../..","LabirScale":0.1})");
     ASSERT_TRUE(setup);
     ASSERT_TRUE(setup->Save());
     EXPECT_EQ(
         Files::read(dataFolder / "Labirint/User/Labir01~M~.kvsavlabir"),
         R"({"name":"M","nameLocale":"","type":4,"SubType":1,"Terrain":"Labir01","isLoadInfo":false,"LabirWidht":6,)"
-        R"("LabirLeng":6,"LabirScale":0.3,"WallWidht":1,"WallHieght":2,"WayWidht":3,"iMaterial":0})");
+        R"("LabirLeng":6,"LabirScale":0.25,"WallWidht":1,"WallHieght":2,"WayWidht":3,"iMaterial":0})");
 
-    // Sizes that the form does not offer become the nearest that it does.
-    const auto giant =
-        QdFileLabirOptions::fromJson(R"({"LabirScale":1000,"WallWidht":0.01,"WallHieght":100000,"WayWidht":1})");
-    ASSERT_TRUE(giant);
-    EXPECT_EQ(giant->LabirScale, 2);
-    EXPECT_EQ(giant->WallWidht, 0.25f);
-    EXPECT_EQ(giant->WallHieght, 6);
-    EXPECT_EQ(giant->WayWidht, 3);
+    // Sizes that the form does not offer become the nearest that it does: beyond its ends, and between its steps.
+    const struct {
+        const char* json;
+        float scale, wallWidth;
+        int wallHeight, wayWidth;
+    } cases[] = {
+        {R"({"LabirScale":1000,"WallWidht":0.01,"WallHieght":100000,"WayWidht":1})", 2, 0.25f, 6, 3},
+        {R"({"LabirScale":0.3,"WallWidht":0.63,"WallHieght":3,"WayWidht":9})", 0.25f, 0.75f, 3, 8},
+        {R"({"LabirScale":1.12,"WallWidht":1.5,"WallHieght":1,"WayWidht":4})", 1, 1.5f, 1, 4},
+    };
+    for (const auto& [json, scale, wallWidth, wallHeight, wayWidth] : cases) {
+        const auto confined = QdFileLabirOptions::fromJson(json);
+        ASSERT_TRUE(confined) << json;
+        EXPECT_EQ(confined->LabirScale, scale) << json;
+        EXPECT_EQ(confined->WallWidht, wallWidth) << json;
+        EXPECT_EQ(confined->WallHieght, wallHeight) << json;
+        EXPECT_EQ(confined->WayWidht, wayWidth) << json;
+    }
 
     for (const char* bad : {"", "[]", "{", R"({"LabirWidht":41})", R"({"LabirLeng":"6"})", R"({"WayWidht":0})",
                             R"({"WallWidht":1e99})", R"({"LabirWidht":4294967302})"})

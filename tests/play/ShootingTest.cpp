@@ -181,8 +181,10 @@ TEST_F(Shooting, WhatLiesUnderTheAimMarkIsHitThoughTheBarrelIsBesideTheEye) {
 
 // Walked up to, a bottle on a pillar stands nearer the eye than the muzzle does, beside the barrel: what the aim mark
 // lies on, as the eye sees it, is hit all the same.
-TEST_F(Shooting, ABottleUnderTheAimMarkIsHitAlsoFromUpClose) {
-    options.framesPerSecond = 8;
+class AtEveryRate : public Shooting, public testing::WithParamInterface<int> {};
+
+TEST_P(AtEveryRate, ABottleUnderTheAimMarkIsHitAlsoFromUpClose) {
+    options.framesPerSecond = GetParam();
     launch();
     range.put("MazeWall100", {0, 0.625f, 3}, Vec3{0}, {0.5f, 1.25f, 0.5f});
     range.put(bottle, {0, 1.25f, 3}, Vec3{0}, Vec3{2.4f});
@@ -204,6 +206,8 @@ TEST_F(Shooting, ABottleUnderTheAimMarkIsHitAlsoFromUpClose) {
     driver->wait(0.3f);
     EXPECT_EQ(referee().curHitTarget, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, AtEveryRate, testing::Values(8, 60, 144));
 
 TEST_F(Shooting, APenaltyTargetCostsItsPointsAndCountsAsNoHit) {
     launch();

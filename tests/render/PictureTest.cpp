@@ -116,8 +116,11 @@ TEST_F(PictureTest, ShadersLeaveShadowsOutOnlyWhereNoneWouldShow) {
     addBox({-3, 3, 0}, Material::lit(colors::red)).material()->gloss = 0.8f;
     sun.shadowStrength = 0;
     const Bitmap withWeakShadows = engine.screenshot();
+    EXPECT_EQ(Graphics::statistics().unshadowedDraws, 0) << "the strength may grow again";
     sun.castsShadows = false;
     EXPECT_EQ(engine.screenshot().pixels, withWeakShadows.pixels);
+    EXPECT_EQ(Graphics::statistics().unshadowedDraws, Graphics::statistics().draws);
+    EXPECT_GE(Graphics::statistics().draws, 2) << "the ground and the box";
 }
 
 TEST_F(PictureTest, LampsLightOnlyWhatTheyReach) {

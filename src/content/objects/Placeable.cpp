@@ -1,5 +1,6 @@
 #include "content/objects/Placeable.h"
 
+#include "core/QdGlbOptions.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
@@ -32,13 +33,17 @@ void holdBesideAim(QdItem& item, const Bounds& bounds) {
     constexpr float nearest = 0.8f, distancePerMetre = 1.35f, height = 0.7f, downward = 0.1f;
     constexpr float clearUpTo = 2.5f, seenWholeUpTo = 1.5f;  // scales
     constexpr float gap = 0.15f;                             // metres between its side and the aim line
-    constexpr float widestAngle = 0.65f;                     // radians off the view's middle that stay on a 5:3 screen
+    constexpr float narrowestScreen = 5.0f / 3;              // width by height
+    // Metres to either side of the view's middle for each metre ahead, on that screen with the sight unzoomed.
+    const float halfWidth = std::tan(radians(QdGlbOptions::unzoomedFieldOfView) / 2) * narrowestScreen;
     const float reach = horizontalReach(bounds);
     const float largest = item.isScale ? item.MaxScale : 1;
     const float left = gap + reach * std::min(largest, clearUpTo);
-    const float farSide = left + reach * std::min(largest, seenWholeUpTo);
+    const float seenWhole = reach * std::min(largest, seenWholeUpTo);
+    // Its far side stays on the screen also where it comes nearest to the eye.
+    const float farSide = left + seenWhole;
     const float distance =
-        std::max(nearest + distancePerMetre * length(bounds.size()), farSide / std::tan(widestAngle));
+        std::max(nearest + distancePerMetre * length(bounds.size()), farSide / halfWidth + seenWhole);
     const float middle = std::max(height - downward * distance, bounds.halfSize().y - height);
     item.EditLocalX = -left;
     item.EditLocalY = middle - bounds.center().y;

@@ -46,6 +46,12 @@ Mat4 CameraSettings::projection(float aspect) const {
     return glm::perspectiveLH_NO(radians(std::clamp(fieldOfView, 0.1f, 179.f)), aspect, nearPlane, far);
 }
 
+float CameraSettings::nearPlaneReach(float aspect) const {
+    const float up = isOrthographic ? std::max(orthographicSize, 0.001f)
+                                    : nearPlane * std::tan(radians(std::clamp(fieldOfView, 0.1f, 179.f)) / 2);
+    return length(Vec3(up * aspect, up, nearPlane));
+}
+
 Mat4 Camera::obliqueProjection(const Vec4& plane) const {
     Mat4 matrix = projectionMatrix();
     const Vec4 farthestCorner = inverse(matrix) * Vec4(glm::sign(plane.x), glm::sign(plane.y), 1, 1);

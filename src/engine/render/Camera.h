@@ -38,6 +38,8 @@ struct CameraSettings {
     bool isBackdrop = false;
 
     Mat4 projection(float aspect) const;
+    /// How far the corners of the near plane lie from the eye, so that a ball of that radius holds all of the plane.
+    float nearPlaneReach(float aspect) const;
 };
 
 /// Looks along its object's z axis. An enabled camera draws every frame, a disabled one when `render` is called.

@@ -11,6 +11,7 @@ struct DrawStatistics {
     int draws = 0;
     int triangles = 0;
     int shadowTriangles = 0;
+    int unshadowedDraws = 0;  // of the draws, the lit ones whose shaders leave shadows out
 };
 
 /// What the renderer holds of assets that it can make again: the forms of meshes, the device's copies of textures

@@ -134,8 +134,10 @@ void Batches::setState(const DrawKey& key, Role role) const {
 
 bool Batches::setProgram(const DrawKey& key, Role role) const {
     const Material& material = *key.material;
-    gl::Program& program = gl::Variants::forDrawing(shaderFor(material, role), definesFor(key, role));
+    const std::string defines = definesFor(key, role);
+    gl::Program& program = gl::Variants::forDrawing(shaderFor(material, role), defines);
     if (program.use() == 0) return false;
+    if (defines.find("UNSHADOWED ") != std::string::npos) ++Pass::statistics.unshadowedDraws;
     setSurface(program.slot(gl::Slot::Surface), key);
     if (key.lamps != 0) setLamps(program.slot(gl::Slot::Lamps), key.lamps, list);
     if (key.probe) gl::bindTexture(*key.probe->texture(), gl::probeUnit);
