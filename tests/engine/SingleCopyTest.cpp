@@ -72,6 +72,12 @@ TEST_F(Lock, IsForThisAccountAloneAndARefusalNamesItsCause) {
 }
 
 TEST_F(Lock, AnotherAccountCannotHoldItAndARootStartLeavesItToThePlayer) {
+    if (geteuid() != 0) {
+        const std::optional<int> asRoot = rerunAsRoot();
+        if (!asRoot) GTEST_SKIP() << "needs another account, which only root or passwordless sudo can make";
+        EXPECT_EQ(*asRoot, 0) << "failed as root";
+        return;
+    }
     std::string why;
     const std::optional<OtherAccount> other = OtherAccount::make(why);
     if (!other) GTEST_SKIP() << why;
@@ -140,6 +146,12 @@ TEST_F(HandOver, ASlowStartNeverHoldsUpAFrameAndIsStillHeard) {
 }
 
 TEST_F(HandOver, AStartNeverSendsItsFileToAnotherAccount) {
+    if (geteuid() != 0) {
+        const std::optional<int> asRoot = rerunAsRoot();
+        if (!asRoot) GTEST_SKIP() << "needs another account, which only root or passwordless sudo can make";
+        EXPECT_EQ(*asRoot, 0) << "failed as root";
+        return;
+    }
     std::string why;
     const std::optional<OtherAccount> other = OtherAccount::make(why);
     if (!other) GTEST_SKIP() << why;

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 namespace taltrove {
 
@@ -98,6 +99,15 @@ OtherAccount::OtherAccount(OtherAccount&& other) noexcept
 
 OtherAccount::~OtherAccount() {
     if (!name.empty()) std::system(fmt::format("userdel {} >/dev/null 2>&1", name).c_str());
+}
+
+std::optional<int> rerunAsRoot() {
+    if (std::system("sudo -n true >/dev/null 2>&1") != 0) return std::nullopt;
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").native();
+    const int status = std::system(
+        fmt::format("sudo -n -E '{}' --gtest_filter='{}.{}'", program, test.test_suite_name(), test.name()).c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 bool asAccount(const OtherAccount& account, const std::function<bool()>& work) {

@@ -46,6 +46,10 @@ private:
     OtherAccount() = default;
 };
 
+/// For a test that needs root: where this process is not, runs the current test again through passwordless sudo, and
+/// gives its exit code; none where sudo cannot be used either.
+std::optional<int> rerunAsRoot();
+
 /// Runs `work` in a child process under `account`; true when it returned true.
 bool asAccount(const OtherAccount& account, const std::function<bool()>& work);
 
