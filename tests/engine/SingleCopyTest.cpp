@@ -89,6 +89,24 @@ TEST_F(Lock, AnotherAccountCannotHoldItAndARootStartLeavesItToThePlayer) {
         return opened >= 0;  // then it can hold the lock whenever the player's copy is not running
     })) << "another account could take the lock";
 
+    // What keeps another account out names its cause: a folder it may not write, a lock that is not its own.
+    const Path closed = scratch.path / "closed";
+    const Path foreignLock = scratch.path / "foreign";
+    ASSERT_TRUE(Files::createFolders(closed) && Files::createFolders(foreignLock));
+    ASSERT_EQ(::chmod(closed.c_str(), 0755), 0);
+    ASSERT_TRUE(Files::write(foreignLock / SingleCopy::lockName, ""));
+    ASSERT_EQ(::chmod((foreignLock / SingleCopy::lockName).c_str(), 0600), 0);
+    ASSERT_EQ(::chown(foreignLock.c_str(), other->uid, other->gid), 0);
+    const std::pair<Path, std::string> refusals[] = {
+        {closed, "the folder is not writable"},
+        {foreignLock, fmt::format("its .lock belongs to another account ({})", ::getuid())},
+    };
+    for (const auto& [folder, cause] : refusals)
+        EXPECT_TRUE(asAccount(*other, [&] {
+            return SingleCopy::claim(folder, std::nullopt) == SingleCopy::Claim::failed &&
+                   SingleCopy::reason().find(cause) != std::string::npos;
+        })) << cause;
+
     // A player's folder that a start as root used once.
     char name[] = "/tmp/taltrove-player-XXXXXX";
     ASSERT_TRUE(::mkdtemp(name));
