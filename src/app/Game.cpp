@@ -29,7 +29,7 @@ Engine::Setup prepare(const Options& options) {
         throw StartFailure{
             fmt::format("another copy of the game uses the data folder {}", Host::dataFolder().native())};
     Settings::open(Host::dataFolder() / "settings.json");
-    Host::handOver(options.file);
+    if (options.file) Host::handOver(*options.file);  // first in the queue: later starts come after it
     Random::shared() = Random{options.seed};
     return {"Taltrove", options.size, options.isFullscreen, !options.hasWindow,
             options.hasWindow ? content::gameIcon(windowIconPixels) : Bitmap{}};
@@ -40,20 +40,22 @@ Engine::Setup prepare(const Options& options) {
 std::optional<int> claimDataFolder(const Options& options, std::string_view program) {
     if (!options.dataFolder.empty()) Host::setDataFolder(options.dataFolder);
     const Path& folder = Host::dataFolder();
-    switch (SingleCopy::claim(folder, options.file)) {
+    const SingleCopy::Claim claim = SingleCopy::claim(folder, options.file);
+    const std::string because = SingleCopy::reason().empty() ? "" : ": " + SingleCopy::reason();
+    switch (claim) {
         case SingleCopy::Claim::taken: return std::nullopt;
         case SingleCopy::Claim::handedOver: return EXIT_SUCCESS;
         case SingleCopy::Claim::busy:
             if (options.file)
-                fmt::print(stderr, "{}: the copy of the game that uses {} did not take {}\n", program, folder.native(),
-                           *options.file);
+                fmt::print(stderr, "{}: the copy of the game that uses {} did not take {}{}\n", program,
+                           folder.native(), *options.file, because);
             else
-                fmt::print(stderr, "{}: another copy of the game already uses the data folder {}\n", program,
-                           folder.native());
+                fmt::print(stderr, "{}: another copy of the game already uses the data folder {}{}\n", program,
+                           folder.native(), because);
             return EXIT_FAILURE;
         case SingleCopy::Claim::failed:
-            fmt::print(stderr, "{}: the data folder {} cannot be locked for this copy alone\n", program,
-                       folder.native());
+            fmt::print(stderr, "{}: the data folder {} cannot be locked for this copy alone{}\n", program,
+                       folder.native(), because);
             return EXIT_FAILURE;
     }
     return EXIT_FAILURE;

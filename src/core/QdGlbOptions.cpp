@@ -2,6 +2,7 @@
 
 #include "core/OpenAddress.h"
 #include "core/QdLocale.h"
+#include "core/QdMsg.h"
 #include "core/StoredSetting.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -14,6 +15,7 @@
 #include "location/QdFiles.h"
 #include "menus/QDOptionControlUI.h"
 #include "play/QdRule.h"
+#include "texts/Notices.h"
 
 namespace taltrove {
 namespace {
@@ -62,10 +64,21 @@ void installBuiltInFiles() {
     if (Options::versionSave == Options::version) return;
     Log::info("Init new version: {}", Options::version);
     bool isComplete = true;
+    QdFiles::notInstalled.clear();
+    QdFiles::notInstalledBecause = Files::Failure::none;
     for (QdFilesType type :
          {QdFilesType::LocationsLVL, QdFilesType::Locations, QdFilesType::Template, QdFilesType::LibirintPreset})
         isComplete = QdFiles(type).InitDir() && isComplete;
-    if (isComplete) Options::versionSave = Options::version;
+    if (isComplete) {
+        Options::versionSave = Options::version;
+        return;
+    }
+    // A level missing without a word looks like a game that lost it.
+    const std::vector<std::string>& missing = QdFiles::notInstalled;
+    fmt::print(stderr, "{} of the game's own files could not be installed{}; the next start tries again:\n",
+               missing.size(), QdFiles::notInstalledBecause == Files::Failure::diskFull ? ", as the disk is full" : "");
+    for (const std::string& file : missing) fmt::print(stderr, "  {}\n", file);
+    QdMsg::notify(notInstalledNotice(missing.size(), QdFiles::notInstalledBecause));
 }
 
 }  // namespace

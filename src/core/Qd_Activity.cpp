@@ -15,19 +15,19 @@ std::string Qd_Activity::getMediaUri() {
 }
 
 void Qd_Activity::clearMediaUri() {
-    Host::handOver(std::nullopt);
+    Host::takeHandedOverFile();
 }
 
 void Qd_Activity::isReciveActivity() {
     QdGlbOptions::Init();
     const std::string address = getMediaUri();
-    if (address.empty() || Scenes::isLoadPending()) return;
+    // Files that come while one is on its screen wait their turn, so that each is offered, in the order they came.
+    if (address.empty() || Scenes::isLoadPending() || Scenes::activeName() == QdReciveMenuUI::sceneName) return;
 
     Log::info("{} receive URI: '{}'", QdLocale::getInfoString(IDsInfo::APP_NAME), address);
     QdReciveMenuUI::ReciveUri = address;
     clearMediaUri();
-    // A second file replaces the first on its screen, so that "back" never leads to a file that is already filed.
-    QdSceenRetSteck::LoadScene(QdReciveMenuUI::sceneName, Scenes::activeName() != QdReciveMenuUI::sceneName);
+    QdSceenRetSteck::LoadScene(QdReciveMenuUI::sceneName);
 }
 
 void Qd_Activity::onStart() {

@@ -146,12 +146,21 @@ bool QdFiles::InitDir() const {
             copies.emplace_back(Host::packagedFolder() / getDir(type) / packaged->FileName, target);
     }
     // Each copy waits for the disk, and the first start has dozens.
+    std::vector<Files::Failure> failures(copies.size(), Files::Failure::none);
+    std::vector<char> hasFailed(copies.size(), false);
     inParallel(int(copies.size()), [&](int i) {
         const auto& [source, target] = copies[i];
         if (Files::copy(source, target)) return;
         Log::warning("Error copy file from: {} to {}", source.string(), target.string());
+        failures[std::size_t(i)] = Files::lastFailure();  // the reason is the copying thread's own
+        hasFailed[std::size_t(i)] = true;
         isComplete = false;
     });
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        if (!hasFailed[i]) continue;
+        notInstalled.push_back(copies[i].second.native());
+        if (notInstalledBecause == Files::Failure::none) notInstalledBecause = failures[i];
+    }
     return isComplete;
 }
 

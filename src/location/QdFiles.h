@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/host/Files.h"
 #include "location/QdFile.h"
 
 namespace taltrove {
@@ -90,8 +91,12 @@ public:
     static void initMetadate();
     static const List& getFileList(QdFilesType pType);
     static void addInFileList(List& curList, QdFilesType pType, const std::string& fileName, int version);
-    /// Installs the packaged files that are missing or outdated; false when any of them failed.
+    /// Installs the packaged files that are missing or outdated; false when any of them failed, which then adds
+    /// them to `notInstalled`.
     bool InitDir() const;
+    /// The built-in files that could not be installed, and why the first of them failed, as far as that is known.
+    static inline std::vector<std::string> notInstalled;
+    static inline Files::Failure notInstalledBecause = Files::Failure::none;
     bool isNeadUpdate(const QdFile& newFile, const std::string& oldFileName) const;
 
     // Copying, deleting and sharing

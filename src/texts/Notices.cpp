@@ -22,6 +22,12 @@ constexpr Translations notices[] = {
     {"This folder may not be written to.", "No se permite escribir en esta carpeta.", "Запись в эту папку запрещена."},
     {"Something of that name is in the way.", "Ya hay algo con ese nombre que lo impide.",
      "Мешает что-то с таким же именем."},
+    {"{} of the game's own levels and files could not be installed. They are missing until a later start can add "
+     "them.",
+     "No se pudieron instalar {} de los niveles y archivos propios del juego. Faltarán hasta que un inicio posterior "
+     "pueda añadirlos.",
+     "Не удалось установить уровни и файлы игры: {} шт. Их не будет, пока один из следующих запусков не сможет их "
+     "добавить."},
 };
 static_assert(std::size(notices) == size_t(Notice::Count));
 
@@ -29,6 +35,16 @@ static_assert(std::size(notices) == size_t(Notice::Count));
 
 std::string noticeAbout(Notice notice, std::string_view subject) {
     return fmt::format(fmt::runtime(notices[size_t(notice)][size_t(QdLocale::language)]), subject);
+}
+
+std::string notInstalledNotice(std::size_t count, Files::Failure reason) {
+    const std::string text = noticeAbout(Notice::NotInstalled, std::to_string(count));
+    switch (reason) {
+        case Files::Failure::diskFull: return text + "\n" + noticeAbout(Notice::DiskFull, "");
+        case Files::Failure::notWritable: return text + "\n" + noticeAbout(Notice::NotWritable, "");
+        case Files::Failure::inTheWay: return text + "\n" + noticeAbout(Notice::NameInTheWay, "");
+        default: return text;
+    }
 }
 
 std::string writeFailureAbout(std::string_view file) {

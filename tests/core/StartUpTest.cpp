@@ -1,9 +1,16 @@
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+
 #include "core/QdGlbOptions.h"
+#include "core/QdMsg.h"
 #include "engine/audio/Audio.h"
 #include "engine/host/Host.h"
 #include "engine/host/Settings.h"
 #include "location/QdFiles.h"
 #include "support/EngineTest.h"
+#include "support/Starts.h"
 
 namespace taltrove {
 namespace {
@@ -32,6 +39,38 @@ TEST_F(StartUp, FirstStartInstallsTheBuiltInFilesAndSuitsADesktop) {
     EXPECT_EQ(QdGlbOptions::versionSave, 12);
     EXPECT_FALSE(QdGlbOptions::isUseMobileJoystick);
     EXPECT_EQ(Audio::volume(), 0.5f);
+}
+
+TEST_F(StartUp, ANearlyFullDiskLeavesOutLevelsAndSaysSo) {
+    if (geteuid() != 0) {
+        const std::optional<int> asRoot = rerunAsRoot();
+        if (!asRoot) GTEST_SKIP() << "a small disk can only be mounted by root or through passwordless sudo";
+        EXPECT_EQ(*asRoot, 0) << "failed as root";
+        return;
+    }
+    const Path small = scratch.path / "small";
+    ASSERT_TRUE(Files::createFolders(small));
+    ASSERT_EQ(mount("tmpfs", small.c_str(), "tmpfs", 0, "size=3m"), 0) << std::strerror(errno);
+    const std::unique_ptr<const char, void (*)(const char*)> unmount{small.c_str(),
+                                                                     [](const char* at) { umount2(at, MNT_DETACH); }};
+    const std::string padding(200'000, 'x');
+    for (const auto& file : QdFiles::getFileList(QdFilesType::LocationsLVL))
+        ASSERT_TRUE(Files::write(packaged / "Levels" / file->FileName, "\nversion=12\npad=" + padding + "\n"));
+    Host::setDataFolder(small);
+    testing::internal::CaptureStderr();
+    QdGlbOptions::Init();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::size_t installed = Files::list(small / "Levels/Dft").size();
+    EXPECT_LT(installed, 37u);
+    EXPECT_GT(installed, 0u);
+    EXPECT_THAT(errors, testing::HasSubstr(fmt::format("{} of the game's own files could not be installed, as the disk "
+                                                       "is full; the next start tries again",
+                                                       37 - installed)));
+    EXPECT_THAT(QdMsg::ErrorTxt, testing::HasSubstr(fmt::format("{} of the game's own levels and files could not be "
+                                                                "installed",
+                                                                37 - installed)));
+    EXPECT_THAT(QdMsg::ErrorTxt, testing::HasSubstr("The disk is full."));
+    EXPECT_EQ(QdGlbOptions::versionSave, 0) << "the next start must try again";
 }
 
 TEST_F(StartUp, StoredSoundSettingsApplyAtOnce) {

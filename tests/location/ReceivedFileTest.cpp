@@ -73,6 +73,8 @@ TEST_F(ReceivedFile, ABadFileShowsItsErrorAndCannotBeFiled) {
         receive(name, contents);
         EXPECT_TRUE(driver->sees(error)) << name;
         EXPECT_FALSE(driver->canClick("Friend")) << name;
+        driver->key(Key::Escape);  // the next file waits until this one's screen is left
+        driver->settle();
     }
     const Path link = scratch.path / "Terrain01~system~.kvsavlocat";
     std::filesystem::create_symlink("/etc/passwd", link);
@@ -80,6 +82,8 @@ TEST_F(ReceivedFile, ABadFileShowsItsErrorAndCannotBeFiled) {
     driver->settle();
     driver->expect("Unsupported file type");
     EXPECT_FALSE(driver->canClick("Friend"));
+    driver->key(Key::Escape);
+    driver->settle();
 
     const Path pipe = scratch.path / "Terrain01~pipe~.kvsavlvl";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);

@@ -18,6 +18,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "location/QdFiles.h"
+#include "location/QdReciveMenuUI.h"
 #include "stress/Session.h"
 #include "stress/Watch.h"
 
@@ -119,6 +120,7 @@ void Monkey::act() {
         {"lose the focus", &Monkey::loseFocus, 3},
         {"drop a file", &Monkey::dropFile, 1},
         {"start a second copy", &Monkey::startSecondCopy, 1},
+        {"hand several files over at once", &Monkey::handOverSeveral, 2},
         {"plant a link", &Monkey::plantLink, 1},
         {"idle", &Monkey::idle, 4},
         {"let go", &Monkey::letGo, 10},
@@ -272,6 +274,106 @@ void Monkey::startSecondCopy() {
                              second.errors.find("another copy of the game already uses") != std::string::npos;
     if (!handsOver && (second.exitCode != 1 || !saysOneLine))
         fail(fmt::format("a second copy without a file ended with {} and said: {}", second.exitCode, second.errors));
+}
+
+namespace {
+
+/// A start of the game on the same folder with a file, which runs while this copy goes on.
+struct Handing {
+    std::string file;
+    pid_t id = -1;
+    int errors = -1;
+    int exitCode = -1;
+    std::string said;
+};
+
+void spawnHanding(Handing& start, const std::string& drive) {
+    int errors[2];
+    if (pipe2(errors, O_CLOEXEC) != 0) fail("no pipe could be made");
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_addopen(&streams, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&streams, errors[1], 2);
+    std::vector<std::string> words{drive, "--data-dir", Host::dataFolder().native(), start.file};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const int failure = posix_spawn(&start.id, argv[0], &streams, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&streams);
+    close(errors[1]);
+    if (failure != 0) fail(fmt::format("{} could not be started", drive));
+    start.errors = errors[0];
+}
+
+/// The files waiting in the queue, which stays as it was.
+std::vector<std::string> waitingFiles() {
+    std::vector<std::string> files;
+    for (std::size_t i = Host::waitingFiles(); i > 0; --i) {
+        files.push_back(*Host::handedOverFile());
+        Host::takeHandedOverFile();
+        Host::handOver(files.back());
+    }
+    return files;
+}
+
+}  // namespace
+
+/// Files opened together start one process each, at the same moment: every file that a start was told is taken must
+/// be offered or wait its turn, and every other start must say that its file was not taken.
+void Monkey::handOverSeveral() {
+    const Path drive = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "taltrove-drive";
+    const Path inbox = Host::dataFolder() / "inbox";
+    if (!Files::createFolders(inbox)) return;
+    std::vector<Handing> starts(std::size_t(random.integer(2, 5)));
+    for (Handing& start : starts) {
+        // Names at the limit of what the game accepts, some of them with letters of two bytes.
+        const std::size_t length = std::size_t(random.integer(190, 200));
+        std::string name = fmt::format("Terrain01~{}{} ", random.chance(0.5f) ? "Дом " : "", Clock::frame());
+        while (name.size() + std::string_view{"~.kvsavlocat"}.size() < length)
+            name += char('a' + random.integer(0, 25));
+        const Path file = inbox / (name + "~.kvsavlocat");
+        if (!Files::write(file, "\nversion=12\nTerrain_name=Terrain01\n")) return;
+        start.file = file.native();
+    }
+    for (Handing& start : starts) spawnHanding(start, drive.native());
+
+    std::set<std::string> offered;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (std::size_t running = starts.size(); running > 0;) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            for (Handing& start : starts)
+                if (start.id > 0) kill(start.id, SIGKILL);
+            fail("starts that hand files over did not end");
+        }
+        driver.frame();
+        offered.insert(QdReciveMenuUI::ReciveUri);  // set as a file is taken, before its screen opens
+        for (Handing& start : starts) {
+            int status = 0;
+            if (start.id <= 0 || waitpid(start.id, &status, WNOHANG) != start.id) continue;
+            start.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            start.id = -1;
+            --running;
+        }
+    }
+    // A start ends as soon as it has confirmed; the copy reads that in its next frame.
+    driver.frame();
+    offered.insert(QdReciveMenuUI::ReciveUri);
+    for (const std::string& file : waitingFiles()) offered.insert(file);
+    for (Handing& start : starts) {
+        char buffer[512];
+        for (ssize_t got; (got = read(start.errors, buffer, sizeof buffer)) > 0;)
+            start.said.append(buffer, std::size_t(got));
+        close(start.errors);
+        const bool isOffered = offered.contains(start.file);
+        if (start.exitCode == 0 && !isOffered)
+            fail(fmt::format("a start was told that {} was taken, and it is neither offered nor waiting", start.file));
+        if (start.exitCode != 0 && isOffered)
+            fail(fmt::format("a start was told no ({}), and its file is offered all the same: {}", start.exitCode,
+                             start.said));
+        if (start.exitCode != 0 && start.said.find("did not take") == std::string::npos)
+            fail(
+                fmt::format("a start whose file was not taken ended with {} and said: {}", start.exitCode, start.said));
+    }
 }
 
 /// A player may link a folder elsewhere. The game may save there, but never delete there.

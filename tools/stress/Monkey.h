@@ -45,6 +45,7 @@ private:
     void loseFocus();
     void dropFile();
     void startSecondCopy();
+    void handOverSeveral();
     void plantLink();
     void idle();
     void draw();

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "engine/host/Host.h"
 #include "engine/host/Log.h"
 
 namespace taltrove {
@@ -69,10 +70,12 @@ bool writeAndFlush(const Path& file, std::string_view content) {
     return ::fsync(out.number) == 0;
 }
 
-/// What a killed process left behind. Young ones are spared: another copy of the game may be writing them.
+/// What a killed process left behind. Young ones are spared: another copy of the game may be writing them. Only the
+/// game's own folders are tidied: one that the player linked elsewhere is not the game's to clean.
 void removeIfAbandoned(const Path& temporary) {
     const auto written = Files::modificationTime(temporary);
-    if (written && fs::file_time_type::clock::now() - *written > std::chrono::hours{1}) Files::remove(temporary);
+    if (written && fs::file_time_type::clock::now() - *written > std::chrono::hours{1})
+        Files::removeInside(Host::dataFolder(), temporary);
 }
 
 }  // namespace
@@ -155,19 +158,44 @@ bool Files::remove(const Path& file) {
     return ::unlink(file.c_str()) == 0;
 }
 
-bool Files::removeInside(const Path& root, const Path& path) {
+namespace {
+
+/// The folder that holds `path` inside `root`, opened step by step without following any link, and the last name
+/// of the way; none when the way leaves `root` or passes a link. What is opened so is the folder itself, even if a
+/// step is swapped for a link meanwhile.
+std::optional<std::pair<int, std::string>> openWayTo(const Path& root, const Path& path) {
     std::error_code error;
     const Path start = fs::absolute(root, error).lexically_normal();
     const Path way = fs::absolute(path, error).lexically_normal().lexically_relative(start);
-    if (error || way.empty() || *way.begin() == ".." || way == ".") return false;
-    Path at = start;
-    struct stat status {};
-    for (const Path& step : way) {
-        at /= step;
-        if (::lstat(at.c_str(), &status) != 0 || S_ISLNK(status.st_mode)) return false;
+    if (error || way.empty() || *way.begin() == ".." || way == "." || !way.has_filename()) return std::nullopt;
+    int folder = ::open(start.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const Path& step : way.parent_path()) {
+        if (folder < 0) return std::nullopt;
+        const int next = ::openat(folder, step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(folder);
+        folder = next;
     }
-    if (S_ISDIR(status.st_mode)) return ::rmdir(at.c_str()) == 0;
-    return S_ISREG(status.st_mode) && remove(at);
+    if (folder < 0) return std::nullopt;
+    return std::pair{folder, way.filename().native()};
+}
+
+}  // namespace
+
+bool Files::removeInside(const Path& root, const Path& path) {
+    const auto way = openWayTo(root, path);
+    if (!way) return false;
+    const auto& [folder, name] = *way;
+    struct stat status {};
+    bool isRemoved = false;
+    // Neither call follows a link: one put in the place of the entry meanwhile is at most removed itself.
+    if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISDIR(status.st_mode))
+            isRemoved = ::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0;
+        else if (S_ISREG(status.st_mode))
+            isRemoved = ::unlinkat(folder, name.c_str(), 0) == 0;
+    }
+    ::close(folder);
+    return isRemoved;
 }
 
 bool Files::createFolders(const Path& folder) {

@@ -28,7 +28,8 @@ struct Child {
 
 struct {
     Path dataFolder, packagedFolder;
-    std::optional<std::string> handedOverFile;
+    std::deque<std::string> handedOverFiles;
+    std::size_t reservedPlaces = 0;
     std::optional<bool> interceptedResult;
     std::vector<std::vector<std::string>> interceptedLaunches;
     std::vector<Child> children;
@@ -150,12 +151,41 @@ const std::vector<std::vector<std::string>>& Host::interceptedLaunches() {
     return host.interceptedLaunches;
 }
 
-const std::optional<std::string>& Host::handedOverFile() {
-    return host.handedOverFile;
+std::optional<std::string> Host::handedOverFile() {
+    if (host.handedOverFiles.empty()) return std::nullopt;
+    return host.handedOverFiles.front();
 }
 
-void Host::handOver(std::optional<std::string> address) {
-    host.handedOverFile = std::move(address);
+void Host::takeHandedOverFile() {
+    if (!host.handedOverFiles.empty()) host.handedOverFiles.pop_front();
+}
+
+std::size_t Host::waitingFiles() {
+    return host.handedOverFiles.size();
+}
+
+bool Host::handOver(std::string address) {
+    if (!reserveHandOver()) {
+        Log::warning("Too many files are waiting to be received; {} is left out", address);
+        return false;
+    }
+    handOverReserved(std::move(address));
+    return true;
+}
+
+bool Host::reserveHandOver() {
+    if (host.handedOverFiles.size() + host.reservedPlaces >= mostWaitingFiles) return false;
+    ++host.reservedPlaces;
+    return true;
+}
+
+void Host::releaseHandOver() {
+    if (host.reservedPlaces > 0) --host.reservedPlaces;
+}
+
+void Host::handOverReserved(std::string address) {
+    releaseHandOver();
+    host.handedOverFiles.push_back(std::move(address));
 }
 
 std::string Host::clipboard() {

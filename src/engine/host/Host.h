@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,9 +36,21 @@ public:
     static void interceptLaunches(bool succeeds);
     static const std::vector<std::vector<std::string>>& interceptedLaunches();
 
-    /// A file named on the command line or dropped on the window. It waits until it is cleared.
-    static const std::optional<std::string>& handedOverFile();
-    static void handOver(std::optional<std::string> address);
+    /// The files named on the command line, dropped on the window or handed over by later starts wait in the order
+    /// they came, at most this many at once.
+    static constexpr std::size_t mostWaitingFiles = 64;
+    /// The oldest waiting file. It waits until it is taken.
+    static std::optional<std::string> handedOverFile();
+    static void takeHandedOverFile();
+    static std::size_t waitingFiles();
+    /// Puts a file at the end of the queue; false, and nothing queued, when the queue is full.
+    static bool handOver(std::string address);
+    /// Keeps a place in the queue for a file that is promised but not yet there, so that its sender can be told for
+    /// sure that it will be taken. False when there is no room.
+    static bool reserveHandOver();
+    static void releaseHandOver();
+    /// Fills a place kept by `reserveHandOver`.
+    static void handOverReserved(std::string address);
 
     static std::string clipboard();
     static void setClipboard(const std::string& text);

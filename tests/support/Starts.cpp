@@ -1,0 +1,125 @@
+#include "support/Starts.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace taltrove {
+
+Start::Start(const std::vector<std::string>& arguments, const Path& errors, const Path& script,
+             std::optional<uid_t> account)
+    : errorFile(errors) {
+    const Path drive = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "taltrove-drive";
+    std::vector<std::string> words{drive.native()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    id = fork();
+    if (id != 0) return;
+    const int in = ::open(script.c_str(), O_RDONLY);
+    const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    const int out = ::open("/dev/null", O_WRONLY);
+    if (in < 0 || err < 0 || out < 0) _exit(126);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    if (account) {
+        const passwd* entry = getpwuid(*account);
+        if (!entry || setgroups(0, nullptr) != 0 || setgid(entry->pw_gid) != 0 || setuid(*account) != 0) _exit(125);
+    }
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+Start::~Start() {
+    if (id > 0 && !exitCode) {
+        kill(id, SIGKILL);
+        finish();
+    }
+}
+
+bool Start::hasEnded() {
+    if (exitCode || id <= 0) return true;
+    int status = 0;
+    if (waitpid(id, &status, WNOHANG) != id) return false;
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return true;
+}
+
+int Start::finish() {
+    if (id <= 0) return -1;
+    if (!exitCode) {
+        int status = 0;
+        waitpid(id, &status, 0);
+        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return *exitCode;
+}
+
+std::string Start::errors() const {
+    return Files::read(errorFile).value_or("");
+}
+
+std::optional<OtherAccount> OtherAccount::make(std::string& why) {
+    if (geteuid() != 0) {
+        why = "another account can only be made as root";
+        return std::nullopt;
+    }
+    OtherAccount account;
+    account.name = fmt::format("tt{}", getpid());
+    if (std::system(fmt::format("useradd -M -N -s /usr/sbin/nologin {} >/dev/null 2>&1", account.name).c_str()) != 0) {
+        why = "useradd failed";
+        return std::nullopt;
+    }
+    const passwd* entry = getpwnam(account.name.c_str());
+    if (!entry) {
+        why = "the new account cannot be found";
+        std::system(fmt::format("userdel {} >/dev/null 2>&1", account.name).c_str());
+        return std::nullopt;
+    }
+    account.uid = entry->pw_uid;
+    account.gid = entry->pw_gid;
+    return account;
+}
+
+OtherAccount::OtherAccount(OtherAccount&& other) noexcept
+    : name(std::exchange(other.name, {})), uid(other.uid), gid(other.gid) {}
+
+OtherAccount::~OtherAccount() {
+    if (!name.empty()) std::system(fmt::format("userdel {} >/dev/null 2>&1", name).c_str());
+}
+
+std::optional<int> rerunAsRoot() {
+    if (std::system("sudo -n true >/dev/null 2>&1") != 0) return std::nullopt;
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").native();
+    const int status = std::system(
+        fmt::format("sudo -n -E '{}' --gtest_filter='{}.{}'", program, test.test_suite_name(), test.name()).c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool asAccount(const OtherAccount& account, const std::function<bool()>& work) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(account.gid) != 0 || setuid(account.uid) != 0) _exit(125);
+        _exit(work() ? 0 : 1);
+    }
+    int status = 1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace taltrove

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/host/Files.h"
+
+namespace taltrove {
+
+/// Another start of the game, as a player (or another account) would make it: `taltrove-drive` beside the test program,
+/// with its script from `script` ("/dev/null" for none) and its standard error into a file of its own.
+class Start {
+public:
+    Start(const std::vector<std::string>& arguments, const Path& errors, const Path& script = "/dev/null",
+          std::optional<uid_t> account = std::nullopt);
+    Start(const Start&) = delete;
+    ~Start();
+
+    /// Its exit code, once it has ended; -1 when it was killed or never started.
+    int finish();
+    std::string errors() const;
+    bool hasEnded();
+
+private:
+    pid_t id = -1;
+    std::optional<int> exitCode;
+    const Path errorFile;
+};
+
+/// An account of its own, made for the test and removed after it. Only root can make one.
+class OtherAccount {
+public:
+    /// None, with the reason in `why`, where this process is not root.
+    static std::optional<OtherAccount> make(std::string& why);
+    OtherAccount(OtherAccount&& other) noexcept;
+    ~OtherAccount();
+
+    std::string name;
+    uid_t uid = 0;
+    gid_t gid = 0;
+
+private:
+    OtherAccount() = default;
+};
+
+/// For a test that needs root: where this process is not, runs the current test again through passwordless sudo, and
+/// gives its exit code; none where sudo cannot be used either.
+std::optional<int> rerunAsRoot();
+
+/// Runs `work` in a child process under `account`; true when it returned true.
+bool asAccount(const OtherAccount& account, const std::function<bool()>& work);
+
+}  // namespace taltrove
