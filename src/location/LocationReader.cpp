@@ -34,15 +34,15 @@ namespace key = locationKey;
 
 /// Within what the writer writes, so that no file can take the game's time and memory for itself. A count of objects
 /// beyond the lines that could hold them is only a lie, and what is there is read.
-bool isWithinLimits(const std::string& text) {
-    const std::int64_t lines = std::ranges::count(text, '\n');
+bool isWithinLimits() {
+    const auto lines = std::int64_t(Store::saveText.lineCount());
     return lines <= key::mostLines && std::min<std::int64_t>(Store::GetInt(key::itemCount, 0), lines) <= key::mostItems;
 }
 
 /// Makes the file's text the store's, and tells whether it is a location that this program can read.
 int openText(QdFile& file) {
     Store::saveText.assign(file.LoadStringPart());
-    if (!isWithinLimits(Store::saveText.str()) || !Store::hasLocationKeys()) return Store::fileUnreadable;
+    if (!isWithinLimits() || !Store::hasLocationKeys()) return Store::fileUnreadable;
     return Store::GetInt(key::version, 0) > QdGlbOptions::version ? Store::fileTooNew : Store::loaded;
 }
 
