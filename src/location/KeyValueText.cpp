@@ -1,8 +1,10 @@
 #include "location/KeyValueText.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <functional>
+#include <span>
 
 namespace taltrove {
 namespace {
@@ -67,17 +69,36 @@ void KeyValueText::buildIndex() const {
     slots.assign(lineCount() == 0 ? 0 : std::bit_ceil(wanted), Slot{});
     const std::size_t mask = slots.size() - 1;
     const std::string_view all = text;
-    for (std::size_t feed = all.find('\n'); feed < all.size() && feed < largestIndexed;) {
-        const std::size_t start = feed + 1;
-        feed = endOfLine(all, start);
-        const std::string_view line = all.substr(start, feed - start);
-        const std::size_t sign = line.find('=');
-        if (sign == line.npos) continue;
-        const std::string_view key = line.substr(0, sign);
-        const std::uint32_t hash = hashOf(key);
-        std::size_t at = hash & mask;
-        while (slots[at].start != 0 && (slots[at].hash != hash || !hasKey(slots[at].start, key))) at = (at + 1) & mask;
-        if (slots[at].start == 0) slots[at] = {hash, std::uint32_t(start)};  // else the first line keeps the key
+
+    // The slots of a table this large are far apart in memory, so the lines go in by batches, whose slots are fetched
+    // together while the batch is read.
+    struct Line {
+        std::uint32_t start;
+        std::uint32_t keyLength;
+        std::uint32_t hash;
+    };
+    constexpr std::size_t batchSize = 16;
+    std::array<Line, batchSize> batch;
+    std::size_t feed = all.find('\n');
+    while (feed < all.size() && feed < largestIndexed) {
+        std::size_t count = 0;
+        while (count < batchSize && feed < all.size() && feed < largestIndexed) {
+            const std::size_t start = feed + 1;
+            feed = endOfLine(all, start);
+            const std::string_view line = all.substr(start, feed - start);
+            const std::size_t sign = line.find('=');
+            if (sign == line.npos) continue;
+            const std::uint32_t hash = hashOf(line.substr(0, sign));
+            __builtin_prefetch(&slots[hash & mask], 1);
+            batch[count++] = {std::uint32_t(start), std::uint32_t(sign), hash};
+        }
+        for (const Line& line : std::span(batch).first(count)) {
+            const std::string_view key = all.substr(line.start, line.keyLength);
+            std::size_t at = line.hash & mask;
+            while (slots[at].start != 0 && (slots[at].hash != line.hash || !hasKey(slots[at].start, key)))
+                at = (at + 1) & mask;
+            if (slots[at].start == 0) slots[at] = {line.hash, line.start};  // else the first line keeps the key
+        }
     }
     isIndexed = true;
 }

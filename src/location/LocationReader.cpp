@@ -154,7 +154,12 @@ int QdTerrainIO::LoadTerrain(const QdFile* file) {
     QdFile* current = QdGlbOptions::curSaveFile.get();
     if (!current) return fileUnreadable;
     Log::info("LoadTerrain: {}", current->name);
+    const auto startTime = std::chrono::steady_clock::now();
+    const auto seconds = [&startTime] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime).count();
+    };
     if (const int result = openText(*current); result != loaded) return result;
+    Log::info("LoadTerrain: the text of {} lines read in {:.3f} s", saveText.lineCount(), seconds());
     if (isTerrainGen() && !restoreGround(*current, *Terrain::active())) return fileUnreadable;
 
     restoreRule();
@@ -170,6 +175,7 @@ int QdTerrainIO::LoadTerrain(const QdFile* file) {
     if (QdGlbOptions::CurPlayer && !QdGlbOptions::isEditorGame() && current->type != QdFilesType::SaveGame)
         standOnFloor(*QdGlbOptions::CurPlayer);
     QdMenuManager::isZoom = false;
+    Log::info("LoadTerrain: {} objects in {:.3f} s", allQdItems.size(), seconds());
     return loaded;
 }
 
