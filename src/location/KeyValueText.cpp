@@ -22,7 +22,7 @@ std::size_t endOfLine(std::string_view all, std::size_t from) {
 }  // namespace
 
 void KeyValueText::assign(std::string newText) {
-    text = std::move(newText);
+    text.swap(newText);  // a move would keep the old buffer for a short text
     changed();
 }
 
@@ -34,6 +34,7 @@ void KeyValueText::append(std::string_view key, std::string_view value) {
 void KeyValueText::changed() {
     isIndexed = false;
     lines.reset();
+    if (!slots.empty()) std::vector<Slot>().swap(slots);  // what a large text needed goes with it
 }
 
 std::size_t KeyValueText::lineCount() const {

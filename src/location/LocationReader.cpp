@@ -176,6 +176,7 @@ int QdTerrainIO::LoadTerrain(const QdFile* file) {
         standOnFloor(*QdGlbOptions::CurPlayer);
     QdMenuManager::isZoom = false;
     Log::info("LoadTerrain: {} objects in {:.3f} s", allQdItems.size(), seconds());
+    saveText.assign({});  // all is read; the text of a large location would hold a hundred megabytes through play
     return loaded;
 }
 

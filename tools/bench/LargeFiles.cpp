@@ -70,6 +70,7 @@ void openLargestLocation(benchmark::State& state) {
     }
     state.counters["objects"] = double(QdTerrainIO::allQdItems.size());
     state.counters["peakMiB"] = peakMemory();
+    state.counters["heapMiB"] = heapInUse();  // what the open location holds, with the rest of the game
 }
 TALTROVE_BENCHMARK(openLargestLocation)->Iterations(2);
 
