@@ -201,7 +201,7 @@ void QdEditorGUI::onLoadLabirBtn(int, const std::shared_ptr<QdFile>& curFile) {
     if (isDoLoadLabir) return;
     isGUIButtonPress = true;
     if (curFile) {
-        auto setup = QdFileLabirOptions::fromJson(curFile->Load());
+        auto setup = QdFileLabirOptions::load(*curFile);
         if (!setup) return refuseFile(*curFile);
         selLiabFile = std::move(setup);
         curObjTitle = curFile->getListName();

@@ -71,7 +71,7 @@ void QdMenuEditorLabir::onFrame() {
 
 void QdMenuEditorLabir::LoadFile(const std::shared_ptr<QdFile>& loadFile) {
     if (!loadFile) return;
-    auto setup = QdFileLabirOptions::fromJson(loadFile->Load());
+    auto setup = QdFileLabirOptions::load(*loadFile);
     if (!setup) {
         return QdMsg::msgBox(QdLocale::format(IDsInfo::ERR_OPENFILE, loadFile->FileName), QdMsg::TypeDialog::Ok,
                              [](QdMsg::TypeButtonAnswer) { QdSceenRetSteck::LoadReturn(); });

@@ -58,19 +58,25 @@ struct ItemRecord {
     }
 };
 
-/// The keys of one object in the store's text.
-struct ItemKeys {
-    const std::string& prefix;
-    int number;
+/// The keys of one object in the store's text, made in one buffer for all of them.
+class ItemKeys {
+public:
+    ItemKeys(const std::string& prefix, int number) : prefix(prefix), number(std::to_string(number)) {}
 
-    std::string_view valueOf(const char* name) const {
-        return QdTerrainIO::saveText.find(key::numbered(prefix + name, number)).value_or("");
+    std::string_view valueOf(std::string_view name) const {
+        key.assign(prefix).append(name).append(number);
+        return QdTerrainIO::saveText.find(key).value_or("");
     }
 
     template <Savable Part>
     void restore(SceneObject& object, const char* name) const {
         if (Part* part = object.get<Part>()) part->SetFromSaveString(std::string(valueOf(name)));
     }
+
+private:
+    const std::string& prefix;
+    const std::string number;
+    mutable std::string key;
 };
 
 /// In the editor nothing falls, and everything can be clicked.
@@ -110,7 +116,7 @@ SceneObject* findFirstItem(Matches matches) {
 }  // namespace
 
 void QdTerrainIO::LoadAllItems(const std::string& prefix, SceneObject* group) {
-    const int lines = int(std::min<std::ptrdiff_t>(std::ranges::count(saveText.str(), '\n'), key::mostItems));
+    const int lines = int(std::min<std::size_t>(saveText.lineCount(), key::mostItems));
     const int count = std::clamp(GetInt(prefix + key::itemCount, 0), 0, lines);  // each object has a line
     QdItem::CounterItem = std::max<std::int64_t>(QdItem::CounterItem, count);
 

@@ -34,15 +34,15 @@ namespace key = locationKey;
 
 /// Within what the writer writes, so that no file can take the game's time and memory for itself. A count of objects
 /// beyond the lines that could hold them is only a lie, and what is there is read.
-bool isWithinLimits(const std::string& text) {
-    const std::int64_t lines = std::ranges::count(text, '\n');
+bool isWithinLimits() {
+    const auto lines = std::int64_t(Store::saveText.lineCount());
     return lines <= key::mostLines && std::min<std::int64_t>(Store::GetInt(key::itemCount, 0), lines) <= key::mostItems;
 }
 
 /// Makes the file's text the store's, and tells whether it is a location that this program can read.
 int openText(QdFile& file) {
     Store::saveText.assign(file.LoadStringPart());
-    if (!isWithinLimits(Store::saveText.str()) || !Store::hasLocationKeys()) return Store::fileUnreadable;
+    if (!isWithinLimits() || !Store::hasLocationKeys()) return Store::fileUnreadable;
     return Store::GetInt(key::version, 0) > QdGlbOptions::version ? Store::fileTooNew : Store::loaded;
 }
 
@@ -154,7 +154,12 @@ int QdTerrainIO::LoadTerrain(const QdFile* file) {
     QdFile* current = QdGlbOptions::curSaveFile.get();
     if (!current) return fileUnreadable;
     Log::info("LoadTerrain: {}", current->name);
+    const auto startTime = std::chrono::steady_clock::now();
+    const auto seconds = [&startTime] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime).count();
+    };
     if (const int result = openText(*current); result != loaded) return result;
+    Log::info("LoadTerrain: the text of {} lines read in {:.3f} s", saveText.lineCount(), seconds());
     if (isTerrainGen() && !restoreGround(*current, *Terrain::active())) return fileUnreadable;
 
     restoreRule();
@@ -170,6 +175,8 @@ int QdTerrainIO::LoadTerrain(const QdFile* file) {
     if (QdGlbOptions::CurPlayer && !QdGlbOptions::isEditorGame() && current->type != QdFilesType::SaveGame)
         standOnFloor(*QdGlbOptions::CurPlayer);
     QdMenuManager::isZoom = false;
+    Log::info("LoadTerrain: {} objects in {:.3f} s", allQdItems.size(), seconds());
+    saveText.assign({});  // all is read; the text of a large location would hold a hundred megabytes through play
     return loaded;
 }
 

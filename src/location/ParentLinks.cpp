@@ -4,7 +4,6 @@
 #include <unordered_map>
 
 #include "engine/host/Log.h"
-#include "engine/host/Text.h"
 #include "engine/scene/SceneObject.h"
 
 namespace taltrove {
@@ -17,25 +16,37 @@ struct Link {
     Transform* target = nullptr;  // that object, or a sub-part of it
 };
 
-Transform* findSubPart(Transform& root, const std::vector<std::string_view>& path) {
+/// Follows the names that stand before the root's in a path such as "/Lid/QdiChest01_ID7", from the nearest one, up
+/// to an empty one.
+Transform* findSubPart(Transform& root, std::string_view before) {
     Transform* part = &root;
-    for (std::string_view name : path | std::views::reverse | std::views::drop(1)) {
-        if (!part || name.empty()) break;
+    while (part) {
+        const std::size_t slash = before.rfind('/');
+        const std::string_view name = slash == before.npos ? before : before.substr(slash + 1);
+        if (name.empty()) break;
         part = part->find(name);
+        if (slash == before.npos) break;
+        before.remove_suffix(before.size() - slash);
     }
     return part;
 }
 
 std::vector<Link> resolve(const std::vector<LoadedItem>& items) {
     std::unordered_map<std::string_view, std::size_t> byName;
+    byName.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) byName.try_emplace(items[i].object->name, i);
 
     std::vector<Link> links(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].parentPath.empty()) continue;
-        const std::vector<std::string_view> path = text::split(items[i].parentPath, '/');
-        const auto root = byName.find(path.back());
-        Transform* target = root == byName.end() ? nullptr : findSubPart(items[root->second].object->transform(), path);
+        const std::string_view path = items[i].parentPath;
+        if (path.empty()) continue;
+        const std::size_t slash = path.rfind('/');
+        const auto root = byName.find(slash == path.npos ? path : path.substr(slash + 1));
+        Transform* target = nullptr;
+        if (root != byName.end()) {
+            Transform& whole = items[root->second].object->transform();
+            target = slash == path.npos ? &whole : findSubPart(whole, path.substr(0, slash));
+        }
         if (target)
             links[i] = {&links[root->second], target};
         else  // as with every member of a group, for groups are not saved

@@ -137,8 +137,8 @@ std::string QdFile::LoadStringPart() {
     isSave = true;
     const std::string fileName = getFullFileName();
     const std::string separator(numBinSepar, binCharSepar);
-    // Growing reads keep a small location from reading megabytes of terrain.
-    for (std::size_t wanted = std::size_t{1} << 16;; wanted = std::min(wanted * 8, largestText)) {
+    // A first short read keeps a small location from reading megabytes of terrain; a large one is read once more.
+    for (std::size_t wanted = std::size_t{1} << 16;; wanted = largestText) {
         std::string text = readFile(fileName, wanted);
         const std::size_t bytesRead = text.size();
         const std::size_t separatorAt = text.find(separator);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/host/Files.h"
 #include "location/QdTerrainIO.h"
 
 namespace taltrove {
@@ -78,7 +79,6 @@ QdFileLabirOptions::QdFileLabirOptions(const std::string& terrainName) : QdFileL
 }
 
 std::shared_ptr<QdFileLabirOptions> QdFileLabirOptions::fromJson(std::string_view json) {
-    constexpr std::size_t longestSetup = 16'384;
     if (json.size() > longestSetup) return nullptr;
     const Json record = Json::parse(json, nullptr, /*allow_exceptions=*/false);
     if (!record.is_object()) return nullptr;
@@ -99,6 +99,11 @@ std::shared_ptr<QdFileLabirOptions> QdFileLabirOptions::fromJson(std::string_vie
     if (!isSound || !setup->isBuildable()) return nullptr;
     confineSizes(*setup);
     return setup;
+}
+
+std::shared_ptr<QdFileLabirOptions> QdFileLabirOptions::load(QdFile& file) {
+    file.isSave = true;
+    return fromJson(Files::read(file.getFullFileName(), longestSetup + 1).value_or(""));
 }
 
 bool QdFileLabirOptions::hasSetupKeys(std::string_view json) {

@@ -12,6 +12,8 @@ namespace taltrove {
 class QdFileLabirOptions : public QdFile {
 public:
     static constexpr int maxCells = 40;  ///< Along either side.
+    /// A setup takes a few hundred bytes. A file longer than this is none, and is not read further.
+    static constexpr std::size_t longestSetup = 16'384;
 
     // The maze form's choices. A setup's sizes are brought within them when it is read, so that no setup builds
     // walls that a location refuses.
@@ -35,6 +37,8 @@ public:
     /// The type is always LibirintPreset, an unknown terrain becomes "Labir01", and sizes that no choice of the
     /// form gives become the nearest one that does.
     static std::shared_ptr<QdFileLabirOptions> fromJson(std::string_view json);
+    /// The same of the file's content, of which no more than a setup can hold is read.
+    static std::shared_ptr<QdFileLabirOptions> load(QdFile& file);
     std::string toJson() const;
     /// Whether the text is a JSON object that holds a key of a maze setup.
     static bool hasSetupKeys(std::string_view json);

@@ -39,6 +39,17 @@ TEST_F(Store, KeepsEachDamagedFileAside) {
     EXPECT_EQ(Files::read(dataFolder / "settings.json.damaged2"), "[1]");
 }
 
+TEST_F(Store, KeepsAFileFarLargerThanAnySettingsAsideAndNeverWritesItBack) {
+    const std::string large = R"({"GameLevel": 3, "padding": ")" + std::string(4 * Settings::largestFile, 'x') + "\"}";
+    ASSERT_TRUE(Files::write(file, large));
+    Settings::open(file);
+    EXPECT_FALSE(Settings::has("GameLevel"));
+    Settings::setInt("GameLevel", 4);
+    ASSERT_TRUE(Settings::save());
+    EXPECT_TRUE(Files::read(dataFolder / "settings.json.damaged") == large);
+    EXPECT_EQ(Files::read(file).value_or("").substr(0, 100), "{\n  \"GameLevel\": 4\n}\n");
+}
+
 TEST_F(Store, IgnoresWhatDoesNotFit) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     ASSERT_TRUE(Files::write(file, R"({"big": 99999999999, "huge": 1e300, "good": 1, "deep": )" + deep + "}"));

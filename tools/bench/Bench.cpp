@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "bench/FirstStart.h"
+#include "bench/LargeFiles.h"
 #include "bench/Levels.h"
 #include "drive/ScratchFolder.h"
 #include "engine/host/Host.h"
@@ -54,6 +55,7 @@ int withGame(const std::string& scene, const std::function<void()>& work) {
 
 int runAll(int argc, char** argv) {
     if (argc == 2 && argv[1] == firstStartArgument) return playFirstStart();
+    if (argc == 3 && argv[1] == largestLocationArgument) return writeLargestLocation(argv[2]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     return withGame(ownScene, [] {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/host/Log.h"
 #include "engine/host/Text.h"
@@ -54,6 +55,14 @@ Json parseFlatObject(const std::string& content) {
     if (stored.is_object())
         for (auto at = stored.begin(); at != stored.end();) at = isStorable(*at) ? std::next(at) : stored.erase(at);
     return stored;
+}
+
+/// The file's content, or none when it is larger than any that the game writes.
+std::optional<std::string> readStore(const Path& file) {
+    std::optional<std::string> content = Files::read(file, Settings::largestFile + 1);
+    if (!content || content->size() <= Settings::largestFile) return content;
+    Log::warning("{} is larger than any settings, over {} MiB", file.native(), Settings::largestFile >> 20);
+    return std::nullopt;
 }
 
 bool keepAside(const Path& file) {
@@ -115,7 +124,8 @@ void Settings::open(const Path& file) {
 
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return;
-    Json stored = parseFlatObject(Files::read(file).value_or(""));
+    const std::optional<std::string> content = readStore(file);
+    Json stored = content ? parseFlatObject(*content) : Json();
     if (stored.is_object())
         values = std::move(stored);
     else if (!keepAside(file))

@@ -11,6 +11,12 @@ namespace taltrove {
 /// A key that is missing or holds another kind of value reads as the fallback.
 class Settings {
 public:
+    /// The options take a few kilobytes. What grows is a key of some 50 to 350 bytes for each game won from a saved
+    /// file, named after that file's path, so this holds over ten thousand such wins with the longest names, which
+    /// no player comes near. A larger file is damaged or not ours: it is kept aside unread, so that it costs neither
+    /// the time nor the memory of reading it, and it is never written back.
+    static constexpr std::size_t largestFile = std::size_t{4} << 20;
+
     static bool has(std::string_view key);
     static int getInt(std::string_view key, int fallback = 0);
     static float getFloat(std::string_view key, float fallback = 0);
@@ -22,7 +28,8 @@ public:
 
     /// Writes the file if anything changed. The engine also does so between scenes and on quitting.
     static bool save();
-    /// Forgets all values and reads `file`. A damaged one is kept aside under another name.
+    /// Forgets all values and reads `file`. A damaged one, or one larger than `largestFile`, is kept aside under
+    /// another name.
     static void open(const Path& file);
 };
 
