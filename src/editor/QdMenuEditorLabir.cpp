@@ -115,7 +115,8 @@ bool QdMenuEditorLabir::ValidatorOk() const {
 void QdMenuEditorLabir::onButtomOk() {
     if (!curFileLabir || !ValidatorOk()) return;
     getForm();
-    if (!curFileLabir->Save()) return QdMsg::msgBox(writeFailureAbout(curFileLabir->getFullFileName()));
+    if (const FileOutcome saved = curFileLabir->Save(); !saved)
+        return QdMsg::msgBox(writeFailureAbout(curFileLabir->getFullFileName(), saved.refusal));
     QdListFilesAdaptor::isNeadReload = true;
     QdSceenRetSteck::LoadReturn();
 }

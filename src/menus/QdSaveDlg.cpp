@@ -130,8 +130,10 @@ bool QdSaveDlg::save(const std::string& name) {
     QdFile& file = *QdGlbOptions::curSaveFile;
     const QdFile opened = file;
     chooseFolder(file);
-    if (QdTerrainIO::SaveTerrain(name)) return true;
-    QdMsg::msgBox(writeFailureAbout(file.getFullFileName()));
+    const FileOutcome saved = QdTerrainIO::SaveTerrain(name);
+    if (saved) return true;
+    const std::string fileName = file.getFullFileName();
+    QdMsg::msgBox(writeFailureAbout(fileName.empty() ? name : fileName, saved.refusal));
     file = opened;  // "Repeat" must not load a file that was never written
     return false;
 }

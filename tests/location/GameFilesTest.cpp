@@ -141,7 +141,7 @@ TEST_F(GameFiles, TwoReceptionsOfOneNameAtOnceKeepBoth) {
         {
             const auto receive = [&] {
                 QdFile mine = received;
-                filed += QdFiles::copy(mine);
+                filed += bool(QdFiles::copy(mine));
             };
             std::jthread first{receive}, second{receive};
         }
