@@ -73,7 +73,7 @@ void QdMenuEditorLabir::LoadFile(const std::shared_ptr<QdFile>& loadFile) {
     if (!loadFile) return;
     auto setup = QdFileLabirOptions::fromJson(loadFile->Load());
     if (!setup) {
-        return QdMsg::msgBox(QdLocale::format(IDsInfo::ERR_OPENFILE, loadFile->FileName), QdMsg::TypeDialog::Ok,
+        return QdMsg::msgBox(readFailureAbout(loadFile->FileName, FileRefusal::notAGameFile), QdMsg::TypeDialog::Ok,
                              [](QdMsg::TypeButtonAnswer) { QdSceenRetSteck::LoadReturn(); });
     }
     curFileLabir = std::move(setup);

@@ -13,6 +13,12 @@
 namespace taltrove {
 namespace {
 
+/// A received file can be large, and what it held is not kept once it is filed or left.
+void forget(std::string& content) {
+    content.clear();
+    content.shrink_to_fit();
+}
+
 /// Whether the game would open the file: the checks of opening it, on the content at hand.
 FileRefusal refusalOfContent(const QdFile& file, const std::string& content) {
     if (file.type == QdFilesType::LibirintPreset)
@@ -46,7 +52,7 @@ void QdReciveMenuUI::onFrame() {
 
 QdReciveMenuUI::Verdict QdReciveMenuUI::examineFile() {
     ReciveQdFile = nullptr;
-    receivedContent.clear();
+    forget(receivedContent);
     if (ReciveUri.empty()) return {ErrorCodes::NOFileName};
     ReciveUri = QdFile::sripFilePath(ReciveUri);
     ReciveFilesType = QdFiles::getTypeFile(ReciveUri);
@@ -105,7 +111,7 @@ void QdReciveMenuUI::onButtonSetTo(QdFileSubCateogory pSubCateogory) {
         file.type = file.GameLevel >= 0 ? QdFilesType::LocationsLVL : QdFilesType::Locations;
 
     if (const FileOutcome filed = QdFiles::copy(file, receivedContent)) {
-        receivedContent = {};
+        forget(receivedContent);
         QdSceenRetSteck::LoadReturn();
     } else {
         setError(ErrorCodes::ErrorCopy, file.getFullFileName(), filed.refusal);
@@ -114,6 +120,7 @@ void QdReciveMenuUI::onButtonSetTo(QdFileSubCateogory pSubCateogory) {
 
 void QdReciveMenuUI::onButtonExit() {
     PlayButton(true);
+    forget(receivedContent);
     QdSceenRetSteck::LoadReturn();
 }
 
