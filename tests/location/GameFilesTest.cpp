@@ -161,6 +161,24 @@ TEST_F(GameFiles, AReceivedFileIsNumberedUntilTheNamesRunOut) {
     EXPECT_TRUE(Files::isFile(dataFolder / "Levels/Friend/Terrain01~Fort_(48)~.kvsavlvl"));
 }
 
+TEST_F(GameFiles, ANumberedNameStaysWithinTheLongestNameAndCutsNoCharacter) {
+    const std::string longest(QdFile::longestName, 'a');
+    std::string russian(100, 'a');  // then 50 letters of two bytes, each starting at an even byte
+    for (int i = 0; i < 50; ++i) russian += "Д";
+    struct Case {
+        const std::string& name;
+        int number;
+        std::size_t kept;  // bytes of the name before the number
+    };
+    const std::string fort = "Fort";
+    for (const auto& [name, number, kept] :
+         {Case{fort, 1, 4}, Case{longest, 48, 195}, Case{russian, 1, 196}, Case{russian, 10, 194}}) {
+        const std::string numbered = QdFile::numberedName(name, number);
+        EXPECT_EQ(numbered, name.substr(0, kept) + fmt::format("_({})", number)) << number;
+        EXPECT_TRUE(QdFile::isValidName(numbered)) << number;
+    }
+}
+
 TEST_F(GameFiles, SharingPassesThePathAsOneArgumentAndReportsFailure) {
     const Path path = put("Levels/User/Terrain01~a; rm $x~.kvsavlvl");
     QdFile file(path, LocationsLVL);
