@@ -179,6 +179,16 @@ TEST_F(GameFiles, ANumberedNameStaysWithinTheLongestNameAndCutsNoCharacter) {
     }
 }
 
+/// As an earlier numbering filed received files, and their saves could go nowhere.
+TEST_F(GameFiles, TheSaveOfALocationWhoseNameNoFolderCanBearSaysSo) {
+    const std::string tooLong = fmt::format("{}_(1)", std::string(QdFile::longestName, 'N'));
+    QdFile save("Terrain01~Evening~.kvsavgame", SaveGame, Friend);
+    save.ParentFile = std::make_shared<QdFile>(fmt::format("Terrain01~{}~.kvsavlvl", tooLong), LocationsLVL, Friend);
+    save.baseName = tooLong;
+    save.path.clear();
+    EXPECT_EQ(save.Save("\nversion=12\n").refusal, FileRefusal::longName);
+}
+
 TEST_F(GameFiles, SharingPassesThePathAsOneArgumentAndReportsFailure) {
     const Path path = put("Levels/User/Terrain01~a; rm $x~.kvsavlvl");
     QdFile file(path, LocationsLVL);
