@@ -133,7 +133,7 @@ void QdMenuManager::refuseLocation(int loadResult) {
     }
     QdFile* file = QdGlbOptions::curSaveFile.get();
     const FileRefusal why =
-        loadResult == QdTerrainIO::fileTooManyObjects ? FileRefusal::tooManyObjects : FileRefusal::other;
+        loadResult == QdTerrainIO::fileTooManyObjects ? FileRefusal::tooManyObjects : FileRefusal::notAGameFile;
     QdMsg::msgBox(readFailureAbout(file ? file->getFullFileName() : QdGlbOptions::curSaveName, why),
                   QdMsg::TypeDialog::Ok, [](QdMsg::TypeButtonAnswer) { QdSceenRetSteck::LoadReturn(); });
 }

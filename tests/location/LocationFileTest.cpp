@@ -137,7 +137,7 @@ TEST_F(LocationFile, AGeneratedGroundReturnsBitForBit) {
 
 TEST_F(LocationFile, AFileThatCannotBeReadEndsInAMessageAndStaysAsItIs) {
     expectRefusal("Terrain01", "", "File read error", "Ok");
-    expectRefusal("Terrain01", "no location at all", "File read error", "Ok");
+    expectRefusal("Terrain01", "no location at all", "It is not a game file, or it is damaged.", "Ok");
     expectRefusal("Terrain01", "\nversion=13\n", "newer than the current application", "No");
 }
 
