@@ -17,6 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Larger than anything that the game reads or copies, which it refuses to hold in memory.
+constexpr std::size_t largestFile = std::size_t{1} << 30;
+
 /// Short and apart from the real name, so that the longest name a folder allows can still be written.
 constexpr std::string_view temporaryPrefix = ".unfinished-";
 
@@ -119,7 +122,6 @@ private:
 std::optional<std::string> Files::read(const Path& file, std::size_t maxBytes) {
     if (!isFile(file)) return std::nullopt;
     const OpenedFile in{file};
-    constexpr std::size_t largestFile = std::size_t{1} << 30;
     const std::size_t size = in ? std::min(in.size(), maxBytes) : 0;
     if (!in || size > largestFile) return std::nullopt;
     return in.read(size);
@@ -185,7 +187,6 @@ bool Files::write(const Path& file, std::string_view content) {
 }
 
 bool Files::copy(const Path& from, const Path& to) {
-    constexpr std::size_t largestFile = std::size_t{1} << 30;
     const auto content = readWhole(from, largestFile);
     return content && write(to, *content);
 }

@@ -30,7 +30,7 @@ public:
     /// Replaces the file as a whole, through a flushed temporary file and a rename, and creates its folders.
     /// Whatever happens meanwhile, the old or the new content is there afterwards.
     [[nodiscard]] static bool write(const Path& file, std::string_view content);
-    /// As `write`, with the content of another file.
+    /// As `write`, with the whole content of another file as `readWhole` reads it.
     [[nodiscard]] static bool copy(const Path& from, const Path& to);
     /// As `write`, but never replaces anything: when the name is taken, even at the last moment by another process,
     /// it fails with `inTheWay` and leaves what stands there.
