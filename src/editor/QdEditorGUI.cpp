@@ -18,6 +18,7 @@
 #include "menus/Captions.h"
 #include "play/QdCurPlaeyr.h"
 #include "play/QdMenuManager.h"
+#include "texts/Notices.h"
 
 namespace taltrove {
 namespace {
@@ -30,8 +31,8 @@ void setControls(bool isActive) {
     if (QdMenuManager::me1) QdMenuManager::me1->setActiveControl(isActive);
 }
 
-void refuseFile(const QdFile& file) {
-    QdMsg::msgBox(QdLocale::format(IDsInfo::ERR_OPENFILE, file.FileName));
+void refuseFile(const QdFile& file, FileRefusal why = FileRefusal::other) {
+    QdMsg::msgBox(readFailureAbout(file.FileName, why));
     QdEditorItemsListAdapter::isNeadReSelect = true;
 }
 
@@ -202,7 +203,7 @@ void QdEditorGUI::onLoadLabirBtn(int, const std::shared_ptr<QdFile>& curFile) {
     isGUIButtonPress = true;
     if (curFile) {
         auto setup = QdFileLabirOptions::load(*curFile);
-        if (!setup) return refuseFile(*curFile);
+        if (!setup) return refuseFile(*curFile, FileRefusal::notAGameFile);
         selLiabFile = std::move(setup);
         curObjTitle = curFile->getListName();
     }

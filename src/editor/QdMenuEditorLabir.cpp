@@ -73,7 +73,7 @@ void QdMenuEditorLabir::LoadFile(const std::shared_ptr<QdFile>& loadFile) {
     if (!loadFile) return;
     auto setup = QdFileLabirOptions::load(*loadFile);
     if (!setup) {
-        return QdMsg::msgBox(QdLocale::format(IDsInfo::ERR_OPENFILE, loadFile->FileName), QdMsg::TypeDialog::Ok,
+        return QdMsg::msgBox(readFailureAbout(loadFile->FileName, FileRefusal::notAGameFile), QdMsg::TypeDialog::Ok,
                              [](QdMsg::TypeButtonAnswer) { QdSceenRetSteck::LoadReturn(); });
     }
     curFileLabir = std::move(setup);
@@ -115,7 +115,8 @@ bool QdMenuEditorLabir::ValidatorOk() const {
 void QdMenuEditorLabir::onButtomOk() {
     if (!curFileLabir || !ValidatorOk()) return;
     getForm();
-    if (!curFileLabir->Save()) return QdMsg::msgBox(writeFailureAbout(curFileLabir->getFullFileName()));
+    if (const FileOutcome saved = curFileLabir->Save(); !saved)
+        return QdMsg::msgBox(writeFailureAbout(curFileLabir->getFullFileName(), saved.refusal));
     QdListFilesAdaptor::isNeadReload = true;
     QdSceenRetSteck::LoadReturn();
 }

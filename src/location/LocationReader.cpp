@@ -1,5 +1,7 @@
 // The side of QdTerrainIO that restores a scene from a location file. ItemReader.cpp creates the objects.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -33,16 +35,25 @@ using Store = QdTerrainIO;
 namespace key = locationKey;
 
 /// Within what the writer writes, so that no file can take the game's time and memory for itself. A count of objects
-/// beyond the lines that could hold them is only a lie, and what is there is read.
-bool isWithinLimits() {
-    const auto lines = std::int64_t(Store::saveText.lineCount());
-    return lines <= key::mostLines && std::min<std::int64_t>(Store::GetInt(key::itemCount, 0), lines) <= key::mostItems;
+/// beyond the lines that could hold them is only a lie, and what is there is read. The count is the store's first
+/// line of its key, found as the store would find it.
+bool isWithinLimits(std::string_view text) {
+    const std::int64_t lines = std::ranges::count(text, '\n');
+    if (lines > key::mostLines) return false;
+    const std::string countKey = fmt::format("\n{}=", key::itemCount);
+    const std::size_t countAt = text.find(countKey);
+    if (countAt == text.npos) return true;
+    const std::size_t valueAt = countAt + countKey.size();
+    int count = 0;
+    SaveReader(text.substr(valueAt, text.find('\n', valueAt) - valueAt)).read(count);
+    return std::min<std::int64_t>(count, lines) <= key::mostItems;
 }
 
 /// Makes the file's text the store's, and tells whether it is a location that this program can read.
 int openText(QdFile& file) {
-    Store::saveText.assign(file.LoadStringPart());
-    if (!isWithinLimits() || !Store::hasLocationKeys()) return Store::fileUnreadable;
+    const FileOutcome taken = Store::takeText(file.LoadStringPart());
+    if (taken.refusal == FileRefusal::tooManyObjects) return Store::fileTooManyObjects;
+    if (!taken) return Store::fileUnreadable;
     return Store::GetInt(key::version, 0) > QdGlbOptions::version ? Store::fileTooNew : Store::loaded;
 }
 
@@ -148,6 +159,13 @@ void centreOnMembers(Transform& group) {
 }
 
 }  // namespace
+
+FileOutcome QdTerrainIO::takeText(std::string text) {
+    const bool isWithin = isWithinLimits(text);
+    saveText.assign(isWithin ? std::move(text) : std::string());
+    if (!isWithin) return FileRefusal::tooManyObjects;
+    return hasLocationKeys() ? FileOutcome() : FileRefusal::notAGameFile;
+}
 
 int QdTerrainIO::LoadTerrain(const QdFile* file) {
     if (file && file->version > QdGlbOptions::version) return fileTooNew;

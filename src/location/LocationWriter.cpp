@@ -137,9 +137,9 @@ int writeItems(const SceneObject* terrain) {
 
 }  // namespace
 
-bool QdTerrainIO::SaveTerrain(const std::string& configName) {
+FileOutcome QdTerrainIO::SaveTerrain(const std::string& configName) {
     const Terrain* terrain = Terrain::active();
-    if (!terrain || QdMenuManager::isLoadFailed) return false;
+    if (!terrain || QdMenuManager::isLoadFailed) return FileRefusal::nothingToSave;
 
     std::shared_ptr<QdFile>& file = QdGlbOptions::curSaveFile;
     if (!file) file = std::make_shared<QdFile>();
@@ -147,11 +147,11 @@ bool QdTerrainIO::SaveTerrain(const std::string& configName) {
     const std::string contents = composeLocation(*file);
     if (std::ssize(allQdItems) > key::mostItems) {
         Log::warning("A location holds at most {} objects, and this one {}", key::mostItems, allQdItems.size());
-        return false;
+        return FileRefusal::tooManyObjects;
     }
-    if (!file->Save(terrain->name(), configName, contents)) return false;
-    QdMenuManager::hasUnsavedEdits = false;
-    return true;
+    const FileOutcome saved = file->Save(terrain->name(), configName, contents);
+    if (saved) QdMenuManager::hasUnsavedEdits = false;
+    return saved;
 }
 
 std::string QdTerrainIO::composeLocation(const QdFile& file) {

@@ -33,6 +33,16 @@ std::string readFile(const std::string& fileName, std::size_t maxBytes) {
     return {};
 }
 
+/// The start of a text part, as far as a header can reach. A line that the limit cuts could give a wrong value.
+std::string headerOf(std::string text) {
+    if (const std::size_t separatorAt = text.find(std::string(QdFile::numBinSepar, QdFile::binCharSepar));
+        separatorAt != text.npos)
+        text.resize(separatorAt);
+    else if (text.size() == largestHeader)
+        text.resize(text.rfind('\n') + 1);
+    return text;
+}
+
 std::string percentDecoded(std::string_view text) {
     std::string decoded;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -72,10 +82,21 @@ bool QdFile::isValidName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && std::ranges::none_of(text::decode(name), isRefused);
 }
 
+FileRefusal QdFile::refusalOfName(std::string_view name) {
+    if (isValidName(name)) return FileRefusal::none;
+    if (name.empty()) return FileRefusal::blankName;
+    return name.size() > longestName ? FileRefusal::longName : FileRefusal::badName;
+}
+
 std::string QdFile::refusalOf(std::string_view name) {
-    if (isValidName(name)) return {};
-    if (name.empty()) return QdLocale::getInfoString(IDsInfo::ERR_BLANKNAME);
-    return QdLocale::getInfoString(name.size() > longestName ? IDsInfo::ERR_LONGNAME : IDsInfo::ERR_BADNAME);
+    return reasonOf(refusalOfName(name));
+}
+
+std::string QdFile::numberedName(std::string_view name, int number) {
+    const std::string suffix = fmt::format("_({})", number);
+    std::size_t kept = std::min(name.size(), longestName - std::min(suffix.size(), longestName));
+    while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+    return std::string(name.substr(0, kept)) + suffix;
 }
 
 std::string QdFile::sripFilePath(std::string_view pFilePath) {
@@ -153,12 +174,19 @@ std::string QdFile::LoadStringPart() {
     }
 }
 
+std::string QdFile::textPartOf(std::string_view content) {
+    const std::size_t separatorAt = content.find(std::string(numBinSepar, binCharSepar));
+    const std::size_t textEnd = separatorAt == content.npos ? content.size() : separatorAt + numBinSepar;
+    return textEnd < largestText ? std::string(content.substr(0, textEnd)) : std::string();
+}
+
 std::string QdFile::LoadBinaryPart() {
     return Load().erase(0, numInString);
 }
 
-bool QdFile::Save(const std::string& terrainName, const std::string& newName, std::string_view contents) {
-    if (!isValidName(terrainName) || !isValidName(newName)) return false;
+FileOutcome QdFile::Save(const std::string& terrainName, const std::string& newName, std::string_view contents) {
+    if (!isValidName(terrainName)) return FileRefusal::nothingToSave;
+    if (!isValidName(newName)) return refusalOfName(newName);
     isSave = true;
     if (typeSave != QdFilesType::None) type = typeSave;
     name = newName;
@@ -166,16 +194,27 @@ bool QdFile::Save(const std::string& terrainName, const std::string& newName, st
     return Save(contents);
 }
 
-bool QdFile::Save(std::string_view contents) {
+FileOutcome QdFile::Save(std::string_view contents) {
     const std::string fileName = getFullFileName();
     Log::info("Save file: {}", fileName);
-    return !fileName.empty() && Files::write(fileName, contents);
+    if (fileName.empty())
+        return refusalOfName(baseName) != FileRefusal::none ? refusalOfName(baseName) : FileRefusal::other;
+    return FileOutcome::ofFiles(Files::write(fileName, contents));
 }
 
 void QdFile::loadInfo() {
     if (isLoadInfo) return;
+    loadInfoFrom(type == QdFilesType::LibirintPreset ? "" : LoadHeader());
+}
+
+void QdFile::loadInfo(std::string_view content) {
+    if (isLoadInfo) return;
+    loadInfoFrom(headerOf(std::string(content.substr(0, largestHeader))));
+}
+
+void QdFile::loadInfoFrom(const std::string& header) {
     ParseFileName();
-    isLoadInfo = type == QdFilesType::LibirintPreset || readHeader();
+    isLoadInfo = type == QdFilesType::LibirintPreset || readHeader(header);
     if (GameLevel >= 0 && type == QdFilesType::Locations) type = QdFilesType::LocationsLVL;
     const bool isWithItsAuthor = SubType == QdFileSubCateogory::User && QdGlbOptions::isEditorGame();
     isMayUse = isWithItsAuthor || GameLevel <= std::int64_t{QdGlbOptions::GameLevel} + 1;
@@ -183,16 +222,11 @@ void QdFile::loadInfo() {
 }
 
 std::string QdFile::LoadHeader() {
-    std::string text = readFile(getFullFileName(), largestHeader);
-    if (const std::size_t separatorAt = text.find(std::string(numBinSepar, binCharSepar)); separatorAt != text.npos)
-        text.resize(separatorAt);
-    else if (text.size() == largestHeader)
-        text.resize(text.rfind('\n') + 1);  // a line that the read cut could give a wrong value
-    return text;
+    return headerOf(readFile(getFullFileName(), largestHeader));
 }
 
-bool QdFile::readHeader() {
-    QdTerrainIO::saveText.assign(LoadHeader());
+bool QdFile::readHeader(std::string header) {
+    QdTerrainIO::saveText.assign(std::move(header));
     if (QdTerrainIO::saveText.str().empty()) return false;
 
     QdTerrainIO::read(locationKey::version, version);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "location/FileOutcome.h"
 #include "location/QdFilesType.h"
 
 namespace taltrove {
@@ -57,8 +58,13 @@ public:
     /// The one check of a name that goes into a path: refuses "", ".", "..", a name longer than `longestName`, and
     /// "/", "~" or a control character.
     static bool isValidName(std::string_view name);
+    /// Why `isValidName` refuses a name; none for a valid one.
+    static FileRefusal refusalOfName(std::string_view name);
     /// What to tell the player of a name that `isValidName` refuses; empty for a valid one.
     static std::string refusalOf(std::string_view name);
+    /// The name followed by "_(number)", with as much of its end cut, on a character's boundary, as keeps it within
+    /// `longestName`.
+    static std::string numberedName(std::string_view name, int number);
     /// The path behind a "file:" address, percent-decoded; any other text unchanged.
     static std::string sripFilePath(std::string_view pFilePath);
 
@@ -85,13 +91,18 @@ public:
     std::string LoadHeader();
     /// The bytes after the text part that `LoadStringPart` last read.
     std::string LoadBinaryPart();
-    [[nodiscard]] bool Save(const std::string& terrainName, const std::string& newName, std::string_view contents);
-    [[nodiscard]] bool Save(std::string_view contents);
+    /// What `LoadStringPart` would read of a file of this content.
+    static std::string textPartOf(std::string_view content);
+    [[nodiscard]] FileOutcome Save(const std::string& terrainName, const std::string& newName,
+                                   std::string_view contents);
+    [[nodiscard]] FileOutcome Save(std::string_view contents);
 
     // Header, display and order
 
     /// Reads version, terrain, level and rule, once. `isLoadInfo` stays false for an empty or unreadable file.
     void loadInfo();
+    /// The same from the file's content at hand, which is not read again.
+    void loadInfo(std::string_view content);
     void makeOrderKey();
     void setNotDel();
     std::string getListName() const;
@@ -105,7 +116,8 @@ public:
     [[nodiscard]] std::string Share();
 
 private:
-    bool readHeader();
+    void loadInfoFrom(const std::string& header);
+    bool readHeader(std::string header);
 };
 
 }  // namespace taltrove

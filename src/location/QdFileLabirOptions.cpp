@@ -127,7 +127,7 @@ bool QdFileLabirOptions::isBuildable() const {
            WayWidht > 0;
 }
 
-bool QdFileLabirOptions::Save() {
+FileOutcome QdFileLabirOptions::Save() {
     type = QdFilesType::LibirintPreset;
     SubType = QdFileSubCateogory::User;
     path.clear();

@@ -46,8 +46,8 @@ public:
     /// Width and length lie in 1..`maxCells` and every size is positive.
     bool isBuildable() const;
 
-    /// Writes the setup among the player's own; false when the name is refused or the write fails.
-    [[nodiscard]] bool Save();
+    /// Writes the setup among the player's own; fails when the name is refused or the write fails.
+    [[nodiscard]] FileOutcome Save();
 };
 
 }  // namespace taltrove

@@ -226,22 +226,20 @@ bool QdFiles::MakeDir(const std::string& srcPath) {
 
 namespace {
 
-/// None when the file cannot be read, or is larger than any game file.
+/// None when the file cannot be read, or is larger than any game file, which is refused by its size alone.
 std::optional<std::string> contentToCopy(const std::string& file) {
-    std::optional<std::string> content = Files::read(file, QdFile::largestFile + 1);
-    if (content && content->size() <= QdFile::largestFile) return content;
-    Log::warning("Error copy file from: {}: it cannot be read, or is larger than any game file", file);
-    Files::forgetFailure();
-    return std::nullopt;
+    std::optional<std::string> content = Files::readWhole(file, QdFile::largestFile);
+    if (!content) Log::warning("Error copy file from: {}: it cannot be read, or is larger than any game file", file);
+    return content;
 }
 
-bool place(const std::string& content, const std::string& target) {
-    if (Files::writeAsNew(target, content)) return true;
-    if (Files::lastFailure() == Files::Failure::inTheWay)
+FileOutcome place(std::string_view content, const std::string& target) {
+    const FileOutcome placed = FileOutcome::ofFiles(Files::writeAsNew(target, content));
+    if (placed.refusal == FileRefusal::inTheWay)
         Log::info("{} is taken", target);
-    else
+    else if (!placed)
         Log::warning("Error copy file to: {}", target);
-    return false;
+    return placed;
 }
 
 }  // namespace
@@ -252,7 +250,13 @@ bool QdFiles::copy(const std::string& srcFileName, const std::string& trgFileNam
     return content && place(*content, trgFileName);
 }
 
-bool QdFiles::copy(QdFile& extFile) {
+FileOutcome QdFiles::copy(QdFile& extFile) {
+    const std::optional<std::string> content = contentToCopy(extFile.getFullFileName());
+    if (!content) return FileOutcome::ofFiles(false);
+    return copy(extFile, *content);
+}
+
+FileOutcome QdFiles::copy(QdFile& extFile, std::string_view content) {
     constexpr int mostCopies = 48;
     // The longest name that a copy can have, "<terrain>~<name>_(<number>)~.<extension>", fits in a file name.
     constexpr std::size_t fileNameLimit = 255;  // bytes, on the common file systems
@@ -261,21 +265,20 @@ bool QdFiles::copy(QdFile& extFile) {
         2 * std::string_view(QdTerrainIO::PrefSepar).size() + std::string_view(".").size();
     static_assert(longestTerrainName() + QdFile::longestName + suffix + separators + longestExtension() <=
                   fileNameLimit);
-    const std::string source = extFile.getFullFileName();
     const std::string terrain = QdTerrainIO::correctTerrainName(extFile.Terrain);
-    if (terrain.empty() || !QdFile::isValidName(extFile.name)) return false;
+    if (terrain.empty()) return FileRefusal::notAGameFile;
+    if (const FileRefusal refusal = QdFile::refusalOfName(extFile.name); refusal != FileRefusal::none) return refusal;
+    if (content.size() > QdFile::largestFile) return FileRefusal::tooLarge;
     extFile.setTerrain(terrain);
-    const std::optional<std::string> content = contentToCopy(source);
-    if (!content) return false;
 
     // Each name is tried by the placing itself, which refuses a taken one, so that two receptions at the same
     // moment end in two files.
     QdFile target(extFile.FileName, extFile.type, extFile.SubType);
     for (int number = 1;; ++number) {
-        Log::info("copy file from: {} to {}", source, target.getFullFileName());
-        if (place(*content, target.getFullFileName())) return true;
-        if (Files::lastFailure() != Files::Failure::inTheWay || number > mostCopies) return false;
-        target.name = fmt::format("{}_({})", extFile.name, number);
+        Log::info("copy file to {}", target.getFullFileName());
+        const FileOutcome placed = place(content, target.getFullFileName());
+        if (placed.refusal != FileRefusal::inTheWay || number > mostCopies) return placed;
+        target.name = QdFile::numberedName(extFile.name, number);
         target.MakeFileName();
     }
 }

@@ -104,7 +104,9 @@ public:
     /// Copies without overwriting.
     static bool copy(const std::string& srcFileName, const std::string& trgFileName);
     /// Files a received file under its type and sub-category, numbering its name when that is taken.
-    static bool copy(QdFile& extFile);
+    [[nodiscard]] static FileOutcome copy(QdFile& extFile);
+    /// The same with the file's content, as it was read once to be examined: what is filed is what was examined.
+    [[nodiscard]] static FileOutcome copy(QdFile& extFile, std::string_view content);
     /// Deletes a file and, with a location or level, its saves. False when the file is still there.
     static bool Delete(const QdFile& delFile);
     static std::string getTextForShare(QdFilesType pType);

@@ -13,12 +13,19 @@
 namespace taltrove {
 namespace {
 
-/// The header that `loadInfo` just read is in the location store.
-bool holdsKeysOfItsType(QdFile& file) {
-    constexpr std::size_t longestSetup = 16'384;
+/// A received file can be large, and what it held is not kept once it is filed or left.
+void forget(std::string& content) {
+    content.clear();
+    content.shrink_to_fit();
+}
+
+/// Whether the game would open the file: the checks of opening it, on the content at hand.
+FileRefusal refusalOfContent(const QdFile& file, const std::string& content) {
     if (file.type == QdFilesType::LibirintPreset)
-        return QdFileLabirOptions::hasSetupKeys(Files::read(file.getFullFileName(), longestSetup).value_or(""));
-    return QdTerrainIO::hasLocationKeys();
+        return QdFileLabirOptions::hasSetupKeys(content) && QdFileLabirOptions::fromJson(content)
+                   ? FileRefusal::none
+                   : FileRefusal::notAGameFile;
+    return QdTerrainIO::takeText(QdFile::textPartOf(content)).refusal;
 }
 
 }  // namespace
@@ -31,8 +38,9 @@ void QdReciveMenuUI::onStart() {
     setCaption(TextExit, IDsUIButton::EXIT);
     setCaption(TXT_Header, IDsInfo::INF_HEADERFILERECIVE);
 
-    errCode = examineFile();
-    if (errCode != ErrorCodes::Ok) return setError(errCode, ReciveUri);
+    const Verdict verdict = examineFile();
+    if (verdict.code != ErrorCodes::Ok) return setError(verdict.code, ReciveUri, verdict.why);
+    errCode = ErrorCodes::Ok;
     setCaption(TextInfo, ReciveQdFile->getInfo());
     setCaption(TXT_SetToFrends, QdLocale::getFilesCatgoryTypeName(ReciveFilesType, QdFileSubCateogory::Friend));
     setCaption(TXT_SetToFamiliar, QdLocale::getFilesCatgoryTypeName(ReciveFilesType, QdFileSubCateogory::Familiar));
@@ -42,32 +50,39 @@ void QdReciveMenuUI::onFrame() {
     if (isBackPressed()) onButtonExit();
 }
 
-QdReciveMenuUI::ErrorCodes QdReciveMenuUI::examineFile() {
+QdReciveMenuUI::Verdict QdReciveMenuUI::examineFile() {
     ReciveQdFile = nullptr;
-    if (ReciveUri.empty()) return ErrorCodes::NOFileName;
+    forget(receivedContent);
+    if (ReciveUri.empty()) return {ErrorCodes::NOFileName};
     ReciveUri = QdFile::sripFilePath(ReciveUri);
     ReciveFilesType = QdFiles::getTypeFile(ReciveUri);
-    if (ReciveFilesType == QdFilesType::None) return ErrorCodes::FileTypeNotSuport;
+    if (ReciveFilesType == QdFilesType::None) return {ErrorCodes::FileTypeNotSuport};
 
     std::error_code ignored;
     ReciveQdFile = std::make_shared<QdFile>(std::filesystem::absolute(ReciveUri, ignored), ReciveFilesType);
     QdFile& file = *ReciveQdFile;
-    if (QdTerrainIO::correctTerrainName(file.Terrain).empty() || !QdFile::isValidName(file.name))
-        return ErrorCodes::FileTypeNotSuport;
+    if (QdTerrainIO::correctTerrainName(file.Terrain).empty()) return {ErrorCodes::FileTypeNotSuport};
+    if (const FileRefusal refusal = QdFile::refusalOfName(file.name); refusal != FileRefusal::none)
+        return {ErrorCodes::FileTypeNotSuport, refusal};
 
-    if (Files::read(ReciveUri, 1).value_or("").empty()) return ErrorCodes::ErrorOpenFile;
-    file.loadInfo();
-    if (!file.isLoadInfo) return ErrorCodes::ErrorOpenFile;
+    // Read once: another program may change the file meanwhile, and what is examined must be what is filed.
+    std::optional<std::string> content = Files::readWhole(ReciveUri, QdFile::largestFile);
+    if (!content) return {ErrorCodes::ErrorOpenFile, FileOutcome::ofFiles(false).refusal};
+    if (content->empty()) return {ErrorCodes::ErrorOpenFile};
     // Anything can bear a game file's name, also a link to a file of the system, which would then be shared.
-    if (!holdsKeysOfItsType(file)) return ErrorCodes::FileTypeNotSuport;
-    return file.version > QdGlbOptions::version ? ErrorCodes::oldVersion : ErrorCodes::Ok;
+    if (const FileRefusal refusal = refusalOfContent(file, *content); refusal != FileRefusal::none)
+        return {refusal == FileRefusal::notAGameFile ? ErrorCodes::FileTypeNotSuport : ErrorCodes::ErrorOpenFile,
+                refusal};
+    file.loadInfo(*content);
+    if (!file.isLoadInfo) return {ErrorCodes::ErrorOpenFile};
+    if (file.version > QdGlbOptions::version) return {ErrorCodes::oldVersion};
+    receivedContent = std::move(*content);
+    return {ErrorCodes::Ok};
 }
 
-void QdReciveMenuUI::setError(ErrorCodes ErrorCode, const std::string& path) {
+void QdReciveMenuUI::setError(ErrorCodes ErrorCode, const std::string& path, FileRefusal why) {
     errCode = ErrorCode;
-    const bool isWriteFailure = ErrorCode == ErrorCodes::ErrorCopy;
-    setCaption(TextError,
-               isWriteFailure ? writeFailureAbout(path) : text::replaced(getErrorText(ErrorCode), "{0}", path));
+    setCaption(TextError, withReason(text::replaced(getErrorText(ErrorCode), "{0}", path), why));
     setShown(TextError, true);
     setCaption(TextInfo, "");
     setShown(TextInfo, false);
@@ -95,14 +110,17 @@ void QdReciveMenuUI::onButtonSetTo(QdFileSubCateogory pSubCateogory) {
     if (file.type == QdFilesType::SaveGame)  // its location is not here, so it becomes one
         file.type = file.GameLevel >= 0 ? QdFilesType::LocationsLVL : QdFilesType::Locations;
 
-    if (QdFiles::copy(file))
+    if (const FileOutcome filed = QdFiles::copy(file, receivedContent)) {
+        forget(receivedContent);
         QdSceenRetSteck::LoadReturn();
-    else
-        setError(ErrorCodes::ErrorCopy, file.getFullFileName());
+    } else {
+        setError(ErrorCodes::ErrorCopy, file.getFullFileName(), filed.refusal);
+    }
 }
 
 void QdReciveMenuUI::onButtonExit() {
     PlayButton(true);
+    forget(receivedContent);
     QdSceenRetSteck::LoadReturn();
 }
 

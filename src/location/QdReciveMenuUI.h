@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "location/FileOutcome.h"
 #include "menus/MenuScreen.h"
 
 namespace taltrove {
@@ -27,6 +28,8 @@ public:
     static inline QdFilesType ReciveFilesType = QdFilesType::None;
     static inline std::shared_ptr<QdFile> ReciveQdFile;
     static inline ErrorCodes errCode = ErrorCodes::Ok;
+    /// The received file's content as it was read, once, to be examined; it is what gets filed.
+    static inline std::string receivedContent;
 
     Handle<Button> BtnSetToFrends;
     Handle<Button> BtnSetToFamiliar;
@@ -39,7 +42,8 @@ public:
     Handle<Text> TXT_UpdateVersion;
     Handle<Text> TextExit;
 
-    void setError(ErrorCodes ErrorCode, const std::string& path);
+    /// Shows the error and, on the next line, why, when there is a reason to tell.
+    void setError(ErrorCodes ErrorCode, const std::string& path, FileRefusal why = FileRefusal::none);
     static std::string getErrorText(ErrorCodes ErrorCode);
 
     void onButtonSetToFrends() { onButtonSetTo(QdFileSubCateogory::Friend); }
@@ -52,7 +56,11 @@ private:
     void onStart() override;
     void onFrame() override;
 
-    static ErrorCodes examineFile();
+    struct Verdict {
+        ErrorCodes code;
+        FileRefusal why = FileRefusal::none;
+    };
+    static Verdict examineFile();
 };
 
 }  // namespace taltrove

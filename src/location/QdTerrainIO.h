@@ -8,6 +8,7 @@
 
 #include "core/SaveString.h"
 #include "engine/scene/Handle.h"
+#include "location/FileOutcome.h"
 #include "location/KeyValueText.h"
 
 namespace taltrove {
@@ -61,8 +62,8 @@ public:
 
     // Writing
 
-    /// Writes the scene as the current save file, under that name. False, with no file changed, when it cannot.
-    [[nodiscard]] static bool SaveTerrain(const std::string& configName);
+    /// Writes the scene as the current save file, under that name. Fails, with no file changed, when it cannot.
+    [[nodiscard]] static FileOutcome SaveTerrain(const std::string& configName);
     /// What `SaveTerrain` would write into `file`: the text and, on a generated terrain, the binary tail.
     static std::string composeLocation(const QdFile& file);
     static std::string GObjToSaveString(const QdItem& item);
@@ -73,6 +74,12 @@ public:
     static constexpr int loaded = 0;
     static constexpr int fileTooNew = -1;
     static constexpr int fileUnreadable = -2;
+    static constexpr int fileTooManyObjects = -3;
+
+    /// Makes the text part of a location file the store's when the reader would read it: within the limits of what
+    /// the writer writes, which are counted on the bare text before anything is built from it, and with the keys of
+    /// a location. Otherwise the store is left empty, and the result tells why.
+    static FileOutcome takeText(std::string text);
 
     /// Loads the current save file into the scene. On any result but `loaded` the scene is unchanged.
     static int LoadTerrain(const QdFile* file);

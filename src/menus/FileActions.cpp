@@ -1,7 +1,6 @@
 #include "menus/FileActions.h"
 
 #include "core/QdGlbOptions.h"
-#include "core/QdLocale.h"
 #include "core/QdMsg.h"
 #include "location/QdFiles.h"
 #include "texts/Notices.h"
@@ -15,7 +14,7 @@ void makeCurrentFile(const std::shared_ptr<QdFile>& file) {
 }
 
 bool checkTerrainOf(QdFile& file) {
-    if (!file.hasKnownTerrain()) QdMsg::msgBox(QdLocale::format(IDsInfo::ERR_OPENFILE, file.getFullFileName()));
+    if (!file.hasKnownTerrain()) QdMsg::msgBox(readFailureAbout(file.getFullFileName(), FileRefusal::notAGameFile));
     return file.hasKnownTerrain();
 }
 

@@ -130,8 +130,12 @@ bool QdSaveDlg::save(const std::string& name) {
     QdFile& file = *QdGlbOptions::curSaveFile;
     const QdFile opened = file;
     chooseFolder(file);
-    if (QdTerrainIO::SaveTerrain(name)) return true;
-    QdMsg::msgBox(writeFailureAbout(file.getFullFileName()));
+    const FileOutcome saved = QdTerrainIO::SaveTerrain(name);
+    if (saved) return true;
+    // Without a path, a name was refused: the game's own, or the name of the location that its saves go with.
+    const std::string fileName = file.getFullFileName();
+    const std::string& refusedName = file.baseName.empty() ? name : file.baseName;
+    QdMsg::msgBox(writeFailureAbout(fileName.empty() ? refusedName : fileName, saved.refusal));
     file = opened;  // "Repeat" must not load a file that was never written
     return false;
 }

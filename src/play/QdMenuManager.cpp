@@ -30,6 +30,7 @@
 #include "play/QdTimer.h"
 #include "sky/QdActiveRain.h"
 #include "sky/QdCalendarGUI.h"
+#include "texts/Notices.h"
 
 namespace taltrove {
 namespace {
@@ -131,7 +132,9 @@ void QdMenuManager::refuseLocation(int loadResult) {
         return;
     }
     QdFile* file = QdGlbOptions::curSaveFile.get();
-    QdMsg::msgBox(QdLocale::format(IDsInfo::ERR_OPENFILE, file ? file->getFullFileName() : QdGlbOptions::curSaveName),
+    const FileRefusal why =
+        loadResult == QdTerrainIO::fileTooManyObjects ? FileRefusal::tooManyObjects : FileRefusal::notAGameFile;
+    QdMsg::msgBox(readFailureAbout(file ? file->getFullFileName() : QdGlbOptions::curSaveName, why),
                   QdMsg::TypeDialog::Ok, [](QdMsg::TypeButtonAnswer) { QdSceenRetSteck::LoadReturn(); });
 }
 

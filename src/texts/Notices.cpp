@@ -1,7 +1,7 @@
 #include "texts/Notices.h"
 
 #include "core/QdLocale.h"
-#include "engine/host/Files.h"
+#include "location/LocationKeys.h"
 
 namespace taltrove {
 namespace {
@@ -28,6 +28,15 @@ constexpr Translations notices[] = {
      "pueda añadirlos.",
      "Не удалось установить уровни и файлы игры: {} шт. Их не будет, пока один из следующих запусков не сможет их "
      "добавить."},
+    {"It holds more objects than a location may: at most {}.",
+     "Contiene más objetos de los que admite una ubicación: {} como máximo.",
+     "В нём больше объектов, чем может быть в локации: не более {}."},
+    {"It is larger than any game file.", "Es más grande que cualquier archivo del juego.",
+     "Он больше любого файла игры."},
+    {"It is not a game file, or it is damaged.", "No es un archivo del juego, o está dañado.",
+     "Это не файл игры, или он повреждён."},
+    {"There is no location open to save.", "No hay ninguna ubicación abierta que guardar.",
+     "Нет открытой локации, которую можно сохранить."},
 };
 static_assert(std::size(notices) == size_t(Notice::Count));
 
@@ -47,14 +56,43 @@ std::string notInstalledNotice(std::size_t count, Files::Failure reason) {
     }
 }
 
-std::string writeFailureAbout(std::string_view file) {
-    std::string text = QdLocale::format(IDsInfo::ERR_COPY_FILE, file);
-    switch (Files::lastFailure()) {
-        case Files::Failure::diskFull: return text + "\n" + noticeAbout(Notice::DiskFull, file);
-        case Files::Failure::notWritable: return text + "\n" + noticeAbout(Notice::NotWritable, file);
-        case Files::Failure::inTheWay: return text + "\n" + noticeAbout(Notice::NameInTheWay, file);
-        default: return text;
+std::string reasonOf(FileRefusal why) {
+    using enum FileRefusal;
+    switch (why) {
+        case tooManyObjects: {
+            // Written as the language writes large numbers.
+            constexpr const char* groupMarks[] = {",", ".", "\u00A0"};
+            std::string most = std::to_string(locationKey::mostItems);
+            for (auto at = std::ptrdiff_t(most.size()) - 3; at > 0; at -= 3)
+                most.insert(std::size_t(at), groupMarks[size_t(QdLocale::language)]);
+            return noticeAbout(Notice::TooManyObjects, most);
+        }
+        case tooLarge: return noticeAbout(Notice::TooLarge, "");
+        case notAGameFile: return noticeAbout(Notice::NotAGameFile, "");
+        case blankName: return QdLocale::getInfoString(IDsInfo::ERR_BLANKNAME);
+        case longName: return QdLocale::getInfoString(IDsInfo::ERR_LONGNAME);
+        case badName: return QdLocale::getInfoString(IDsInfo::ERR_BADNAME);
+        case nothingToSave: return noticeAbout(Notice::NothingToSave, "");
+        case diskFull: return noticeAbout(Notice::DiskFull, "");
+        case notWritable: return noticeAbout(Notice::NotWritable, "");
+        case inTheWay: return noticeAbout(Notice::NameInTheWay, "");
+        case none:
+        case other: return {};
     }
+    return {};
+}
+
+std::string withReason(std::string failure, FileRefusal why) {
+    const std::string reason = reasonOf(why);
+    return reason.empty() ? failure : failure + "\n" + reason;
+}
+
+std::string writeFailureAbout(std::string_view file, FileRefusal why) {
+    return withReason(QdLocale::format(IDsInfo::ERR_COPY_FILE, file), why);
+}
+
+std::string readFailureAbout(std::string_view file, FileRefusal why) {
+    return withReason(QdLocale::format(IDsInfo::ERR_OPENFILE, file), why);
 }
 
 }  // namespace taltrove

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/host/Files.h"
+#include "location/FileOutcome.h"
 
 namespace taltrove {
 
@@ -17,14 +18,24 @@ enum class Notice {
     NotWritable,
     NameInTheWay,
     NotInstalled,
+    TooManyObjects,
+    TooLarge,
+    NotAGameFile,
+    NothingToSave,
     Count
 };
 
 /// In the player's language. `subject` is the name, path or address that it is about.
 std::string noticeAbout(Notice notice, std::string_view subject);
 
-/// "File copy error" about `file`, and on the next line why the last write of this thread failed, when that is known.
-std::string writeFailureAbout(std::string_view file);
+/// The reason of a refusal, in the player's language; empty for none and for a failure of the system's own.
+std::string reasonOf(FileRefusal why);
+/// `failure` and, on the next line, its reason when there is one to tell.
+std::string withReason(std::string failure, FileRefusal why);
+/// "File copy error" about `file`, and why.
+std::string writeFailureAbout(std::string_view file, FileRefusal why);
+/// "File read error" about `file`, and why.
+std::string readFailureAbout(std::string_view file, FileRefusal why);
 
 /// That `count` of the game's own files could not be installed, and why, when that is known.
 std::string notInstalledNotice(std::size_t count, Files::Failure reason);

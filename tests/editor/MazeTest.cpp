@@ -157,6 +157,7 @@ TEST_F(Mazes, ABadSetupIsRefusedWithAMessage) {
     for (const auto& [name, json] : setups) {
         pick("Mazes\nMy", name);
         driver->expect("File read error");
+        driver->expect("It is not a game file, or it is damaged.");
         driver->click("Ok");
         EXPECT_FALSE(QdEditorGUI::GobjForSet);
     }

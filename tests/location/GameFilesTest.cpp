@@ -141,7 +141,7 @@ TEST_F(GameFiles, TwoReceptionsOfOneNameAtOnceKeepBoth) {
         {
             const auto receive = [&] {
                 QdFile mine = received;
-                filed += QdFiles::copy(mine);
+                filed += bool(QdFiles::copy(mine));
             };
             std::jthread first{receive}, second{receive};
         }
@@ -159,6 +159,34 @@ TEST_F(GameFiles, AReceivedFileIsNumberedUntilTheNamesRunOut) {
     while (copies < 100 && QdFiles::copy(received)) ++copies;
     EXPECT_EQ(copies, 49);
     EXPECT_TRUE(Files::isFile(dataFolder / "Levels/Friend/Terrain01~Fort_(48)~.kvsavlvl"));
+}
+
+TEST_F(GameFiles, ANumberedNameStaysWithinTheLongestNameAndCutsNoCharacter) {
+    const std::string longest(QdFile::longestName, 'a');
+    std::string russian(100, 'a');  // then 50 letters of two bytes, each starting at an even byte
+    for (int i = 0; i < 50; ++i) russian += "Д";
+    struct Case {
+        const std::string& name;
+        int number;
+        std::size_t kept;  // bytes of the name before the number
+    };
+    const std::string fort = "Fort";
+    for (const auto& [name, number, kept] :
+         {Case{fort, 1, 4}, Case{longest, 48, 195}, Case{russian, 1, 196}, Case{russian, 10, 194}}) {
+        const std::string numbered = QdFile::numberedName(name, number);
+        EXPECT_EQ(numbered, name.substr(0, kept) + fmt::format("_({})", number)) << number;
+        EXPECT_TRUE(QdFile::isValidName(numbered)) << number;
+    }
+}
+
+/// As an earlier numbering filed received files, and their saves could go nowhere.
+TEST_F(GameFiles, TheSaveOfALocationWhoseNameNoFolderCanBearSaysSo) {
+    const std::string tooLong = fmt::format("{}_(1)", std::string(QdFile::longestName, 'N'));
+    QdFile save("Terrain01~Evening~.kvsavgame", SaveGame, Friend);
+    save.ParentFile = std::make_shared<QdFile>(fmt::format("Terrain01~{}~.kvsavlvl", tooLong), LocationsLVL, Friend);
+    save.baseName = tooLong;
+    save.path.clear();
+    EXPECT_EQ(save.Save("\nversion=12\n").refusal, FileRefusal::longName);
 }
 
 TEST_F(GameFiles, SharingPassesThePathAsOneArgumentAndReportsFailure) {

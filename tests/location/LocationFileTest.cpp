@@ -12,6 +12,7 @@
 #include "play/QdMenuManager.h"
 #include "play/QdRule.h"
 #include "sky/DayNightController.h"
+#include "texts/Notices.h"
 
 namespace taltrove {
 namespace {
@@ -136,7 +137,7 @@ TEST_F(LocationFile, AGeneratedGroundReturnsBitForBit) {
 
 TEST_F(LocationFile, AFileThatCannotBeReadEndsInAMessageAndStaysAsItIs) {
     expectRefusal("Terrain01", "", "File read error", "Ok");
-    expectRefusal("Terrain01", "no location at all", "File read error", "Ok");
+    expectRefusal("Terrain01", "no location at all", "It is not a game file, or it is damaged.", "Ok");
     expectRefusal("Terrain01", "\nversion=13\n", "newer than the current application", "No");
 }
 
@@ -146,19 +147,30 @@ TEST_F(LocationFile, TheLargestLocationThatCanBeWrittenOpensAndOneMoreObjectIsRe
         blocks += block(i, fmt::format("{}~10~{}~0~0~0~1~1~1~0~-1", 5 + i % 300 * 0.3, 5 + i / 300 * 0.3));
     open("Terrain01", location(locationKey::mostItems, blocks));
     EXPECT_EQ(items().size(), std::size_t(locationKey::mostItems));
+    Templates::load("QdiMaterial/QdiBlock50x50x25")->copy();
+    const FileOutcome saved = QdTerrainIO::SaveTerrain("Test");
+    EXPECT_EQ(saved.refusal, FileRefusal::tooManyObjects);
+    EXPECT_THAT(writeFailureAbout("Test", saved.refusal), HasSubstr("at most 100,000."));
 
     QdSceenRetSteck::Clear();
     // Refused before any object is made, and before the counts of lines or records could take the memory
     expectRefusal("Terrain01", location(locationKey::mostItems + 1, blocks + block(locationKey::mostItems)),
-                  "File read error", "Ok");
-    expectRefusal("Terrain01", location(0, std::string(locationKey::mostLines + 1, '\n')), "File read error", "Ok");
+                  "It holds more objects than a location may: at most 100,000.", "Ok");
+    expectRefusal("Terrain01", location(0, std::string(locationKey::mostLines + 1, '\n')), "at most 100,000.", "Ok");
 }
 
-TEST_F(LocationFile, AFailedSaveIsReported) {
+TEST_F(LocationFile, AFailedSaveTellsItsOwnReason) {
     openNew("Terrain01");
-    EXPECT_FALSE(QdTerrainIO::SaveTerrain(".."));
     std::filesystem::create_directories(pathOf("Terrain01"));
-    EXPECT_FALSE(QdTerrainIO::SaveTerrain("Test"));
+    EXPECT_EQ(QdTerrainIO::SaveTerrain("Test").refusal, FileRefusal::inTheWay);
+    // Refused before any write, each for its own reason and none for that of the failure before
+    const std::pair<std::string, FileRefusal> names[] = {
+        {"..", FileRefusal::badName}, {"", FileRefusal::blankName}, {std::string(201, 'x'), FileRefusal::longName}};
+    for (const auto& [name, refusal] : names) EXPECT_EQ(QdTerrainIO::SaveTerrain(name).refusal, refusal) << name;
+    EXPECT_TRUE(Files::isFolder(pathOf("Terrain01")));
+
+    open("Terrain02", "no location at all");  // refused, which leaves nothing of it to save
+    EXPECT_EQ(QdTerrainIO::SaveTerrain("Test").refusal, FileRefusal::nothingToSave);
 }
 
 TEST_F(LocationFile, TheEditorKeepsTheChosenCharacterAndAGameAlwaysGetsOne) {

@@ -9,7 +9,11 @@
 #include <thread>
 
 #include "LocationTest.h"
+#include "core/QdLocale.h"
 #include "engine/host/SingleCopy.h"
+#include "location/LocationKeys.h"
+#include "location/QdFileLabirOptions.h"
+#include "location/QdReciveMenuUI.h"
 
 namespace taltrove {
 namespace {
@@ -46,6 +50,11 @@ protected:
         ASSERT_TRUE(Files::write(scratch.path / name, contents));
         driver->dropFile(scratch.path / name);
         driver->settle();
+    }
+
+    bool canFile() const {
+        const auto* screen = Scenes::findComponent<QdReciveMenuUI>();
+        return screen && !screen->TXT_SetToFrends->text.empty() && driver->canClick(screen->TXT_SetToFrends->text);
     }
 };
 
@@ -93,6 +102,104 @@ TEST_F(ReceivedFile, ABadFileShowsItsErrorAndCannotBeFiled) {
     driver->key(Key::Escape);
     driver->settle();
     EXPECT_EQ(Scenes::activeName(), "StartMenu");
+}
+
+TEST_F(ReceivedFile, FilesTheContentThatItExaminedThoughTheFileIsSwappedBeforeTheChoice) {
+    const std::string examined = "\nversion=12\nTerrain_name=Terrain01\n";
+    receive("Terrain01~Fort~.kvsavlocat", examined);
+    driver->expect("Fort");
+    // Meanwhile another program puts a file of the system in its place.
+    const Path received = scratch.path / "Terrain01~Fort~.kvsavlocat";
+    ASSERT_TRUE(Files::remove(received));
+    std::filesystem::create_symlink("/etc/passwd", received);
+    driver->click("Friend");
+    EXPECT_EQ(Files::read(dataFolder / "Locations/Friend/Terrain01~Fort~.kvsavlocat"), examined);
+}
+
+TEST_F(ReceivedFile, ANameAtTheLimitIsShortenedToTakeItsNumberAndItsGamesCanBeSaved) {
+    // 200 bytes, whose cut for "_(1)" falls inside a character of three.
+    std::string name = "ab";
+    for (int i = 0; i < 66; ++i) name += "日";
+    const std::string numbered = name.substr(0, 2 + 64 * 3) + "_(1)";
+    for (const std::string& filedAs : {name, numbered}) {
+        receive(fmt::format("Terrain01~{}~.kvsavlvl", name), "\nversion=12\nGameLevel=2\n");
+        driver->click("Friend");
+        const Path filed = dataFolder / fmt::format("Levels/Friend/Terrain01~{}~.kvsavlvl", filedAs);
+        ASSERT_TRUE(Files::isFile(filed)) << filedAs;
+
+        QdFile level(filed.filename(), QdFilesType::LocationsLVL, QdFileSubCateogory::Friend);
+        auto save = std::make_shared<QdFile>(level);
+        save->baseName = level.name;
+        save->ParentFile = std::make_shared<QdFile>(level);
+        save->path.clear();
+        save->typeSave = QdFilesType::SaveGame;
+        EXPECT_TRUE(save->Save("Terrain01", "Evening", "\nversion=12\n")) << filedAs;
+    }
+}
+
+/// Each of these the game would refuse to open, so it is not filed, and the player is told why.
+TEST_F(ReceivedFile, WhatTheGameWouldNotOpenIsRefusedWithItsReasonInEachLanguage) {
+    std::string records;
+    for (int i = 0; i <= locationKey::mostItems; ++i) records += fmt::format("QdItem{}=QdiMaterial/Timber~0~1\n", i);
+    const std::string tooMany = fmt::format("\nversion=12\nNumQdItems={}\n{}", locationKey::mostItems + 1, records);
+    const std::string mazeOfNoSize =
+        R"({"name":"Huge","LabirWidht":1e30,"LabirLeng":1e30,"LabirScale":1e30,"WallWidht":1e30,"WallHieght":1e30})";
+    ASSERT_FALSE(QdFileLabirOptions::fromJson(mazeOfNoSize));  // as the maze menu and the editor open it
+    const Path huge = scratch.path / "Terrain01~Huge~.kvsavlocat";
+    ASSERT_TRUE(Files::write(huge, "\nversion=12\nNumQdItems=0\n"));
+    std::filesystem::resize_file(huge, std::uintmax_t{10} << 30);
+
+    struct Case {
+        std::string name, contents;
+        std::array<const char*, 3> reasons;  // English, Spanish, Russian
+    };
+    const Case cases[] = {
+        {"Terrain01~Huge~.kvsavlocat",
+         "",
+         {"It is larger than any game file.", "Es más grande que cualquier archivo del juego.",
+          "Он больше любого файла игры."}},
+        {"Terrain01~Crowd~.kvsavlocat",
+         tooMany,
+         {"at most 100,000.", "100.000 como máximo.", "не более 100\u00A0000."}},
+        {"Labir01~Huge~.kvsavlabir",
+         mazeOfNoSize,
+         {"It is not a game file, or it is damaged.", "No es un archivo del juego, o está dañado.",
+          "Это не файл игры, или он повреждён."}},
+    };
+    for (const char* language : {"en", "es", "ru"}) {
+        setenv("LC_ALL", language, true);
+        QdLocale::setLanguage();
+        for (const auto& [name, contents, reasons] : cases) {
+            if (contents.empty()) {
+                driver->dropFile(scratch.path / name);
+                driver->settle();
+            } else {
+                receive(name, contents);
+            }
+            EXPECT_TRUE(driver->sees(reasons[std::size_t(QdLocale::language)])) << language << " " << name;
+            EXPECT_FALSE(canFile()) << name;
+        }
+    }
+    unsetenv("LC_ALL");
+    QdLocale::setLanguage();
+    for (const char* folder : {"Locations/Friend", "Labirint/Friend"})
+        EXPECT_TRUE(Files::list(dataFolder / folder).empty());
+}
+
+/// What the game confines to what its form offers, it opens, and so receives.
+TEST_F(ReceivedFile, AMazeSetupIsReceivedExactlyWhenTheGameOpensIt) {
+    const std::pair<const char*, bool> setups[] = {
+        {R"({"LabirWidht":12,"LabirScale":1e30,"WallWidht":1e30,"WallHieght":600})", true},
+        {R"({"LabirWidht":12,"LabirLeng":1e30})", false},
+        {R"({"LabirWidht":0})", false},
+    };
+    for (const auto& [setup, opens] : setups) {
+        ASSERT_EQ(QdFileLabirOptions::fromJson(setup) != nullptr, opens) << setup;
+        receive("Labir01~Plan~.kvsavlabir", setup);
+        ASSERT_EQ(canFile(), opens) << setup;
+        driver->click(opens ? "Friend" : "Exit");
+    }
+    EXPECT_EQ(Files::list(dataFolder / "Labirint/Friend").size(), 1u);
 }
 
 TEST_F(ReceivedFile, WaitsWhileALocationIsOpen) {

@@ -113,7 +113,7 @@ bool interruptOnce(const Subject& subject, int variant, Random& random) {
 
 Subject theOpenScene(const char* name) {
     const auto change = [](int variant) { QdGlbOptions::curTeams.TeamList[0].numBots = -variant; };
-    const auto save = [] { return QdTerrainIO::SaveTerrain("Interrupted"); };
+    const auto save = [] { return bool(QdTerrainIO::SaveTerrain("Interrupted")); };
     change(0);  // the teams outlive scenes, and may hold a variant that is still to come
     if (!save()) fail(fmt::format("the {} could not be saved at all", name));
     return {name, QdGlbOptions::curSaveFile->getFullFileName(), change, save};

@@ -18,6 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Larger than anything that the game reads or copies, which it refuses to hold in memory.
+constexpr std::size_t largestFile = std::size_t{1} << 30;
+
 /// Short and apart from the real name, so that the longest name a folder allows can still be written.
 constexpr std::string_view temporaryPrefix = ".unfinished-";
 
@@ -78,26 +81,68 @@ void removeIfAbandoned(const Path& temporary) {
         Files::removeInside(Host::dataFolder(), temporary);
 }
 
+/// A regular file opened for reading, without blocking on a pipe or a device that bears its name.
+class OpenedFile {
+public:
+    explicit OpenedFile(const Path& file) : in(file, O_RDONLY | O_NONBLOCK) {
+        isRegular = in && ::fstat(in.number, &status) == 0 && S_ISREG(status.st_mode);
+    }
+
+    explicit operator bool() const { return isRegular; }
+    std::size_t size() const { return std::size_t(status.st_size); }
+
+    /// At most `wanted` bytes from the start; none when the system fails.
+    std::optional<std::string> read(std::size_t wanted) const {
+        std::string content(wanted, '\0');
+        std::size_t filled = 0;
+        while (filled < wanted) {
+            const ssize_t got = ::read(in.number, content.data() + filled, wanted - filled);
+            if (got == 0) break;
+            if (got < 0 && errno != EINTR) return std::nullopt;
+            if (got > 0) filled += std::size_t(got);
+        }
+        content.resize(filled);
+        return content;
+    }
+
+    /// Whether the file ends where the reads have come to.
+    bool isAtEnd() const {
+        char next = 0;
+        ssize_t got = 0;
+        while ((got = ::read(in.number, &next, 1)) < 0 && errno == EINTR) {
+        }
+        return got == 0;
+    }
+
+private:
+    const Descriptor in;
+    struct stat status {};
+    bool isRegular = false;
+};
+
 }  // namespace
 
 std::optional<std::string> Files::read(const Path& file, std::size_t maxBytes) {
     if (!isFile(file)) return std::nullopt;
-    const Descriptor in{file, O_RDONLY | O_NONBLOCK};
-    struct stat status {};
-    if (!in || ::fstat(in.number, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    const OpenedFile in{file};
+    const std::size_t size = in ? std::min(in.size(), maxBytes) : 0;
+    if (!in || size > largestFile) return std::nullopt;
+    return in.read(size);
+}
 
-    constexpr std::size_t largestFile = std::size_t{1} << 30;
-    const std::size_t size = std::min(std::size_t(status.st_size), maxBytes);
-    if (size > largestFile) return std::nullopt;
-    std::string content(size, '\0');
-    std::size_t filled = 0;
-    while (filled < size) {
-        const ssize_t got = ::read(in.number, content.data() + filled, size - filled);
-        if (got == 0) break;
-        if (got < 0 && errno != EINTR) return std::nullopt;
-        if (got > 0) filled += std::size_t(got);
+std::optional<std::string> Files::readWhole(const Path& file, std::size_t largest) {
+    lastReason = Failure::other;
+    if (!isFile(file)) return std::nullopt;  // opening a device could already act on it
+    const OpenedFile in{file};
+    if (!in) return std::nullopt;
+    if (in.size() > largest) {
+        lastReason = Failure::tooLarge;
+        return std::nullopt;
     }
-    content.resize(filled);
+    // A file that is still being written is refused as it is read: the part read would not be all of it.
+    std::optional<std::string> content = in.read(in.size());
+    if (!content || content->size() != in.size() || !in.isAtEnd()) return std::nullopt;
+    lastReason = Failure::none;
     return content;
 }
 
@@ -145,8 +190,7 @@ bool Files::write(const Path& file, std::string_view content) {
 }
 
 bool Files::copy(const Path& from, const Path& to) {
-    const auto content = read(from);
-    if (!content) forgetFailure();
+    const auto content = readWhole(from, largestFile);
     return content && write(to, *content);
 }
 
