@@ -178,6 +178,8 @@ TEST_F(ReceivedFile, WhatTheGameWouldNotOpenIsRefusedWithItsReasonInEachLanguage
             }
             EXPECT_TRUE(driver->sees(reasons[std::size_t(QdLocale::language)])) << language << " " << name;
             EXPECT_FALSE(canFile()) << name;
+            driver->key(Key::Escape);  // the next file waits until this one's screen is left
+            driver->settle();
         }
     }
     unsetenv("LC_ALL");
