@@ -1,5 +1,4 @@
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -14,6 +13,7 @@
 #include "location/LocationKeys.h"
 #include "location/QdFileLabirOptions.h"
 #include "location/QdReciveMenuUI.h"
+#include "support/Starts.h"
 
 namespace taltrove {
 namespace {
@@ -23,25 +23,11 @@ struct Finished {
     std::string errors;
 };
 
-/// Runs another copy of the game, as a player would start it, with an empty script.
+/// Runs another copy of the game, as a player would start it, with an empty script, to its end.
 Finished runDrive(const std::vector<std::string>& arguments, const Path& errors) {
-    const Path drive = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "taltrove-drive";
-    std::vector<std::string> words{drive.native()};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t streams;
-    posix_spawn_file_actions_init(&streams);
-    posix_spawn_file_actions_addopen(&streams, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&streams, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t child = 0;
-    const int failure = posix_spawn(&child, argv[0], &streams, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&streams);
-    if (failure != 0) return {-1, "not started"};
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::read(errors).value_or("")};
+    Start start(arguments, errors);
+    const int exitCode = start.finish();
+    return {exitCode, start.errors()};
 }
 
 class ReceivedFile : public LocationTest {
