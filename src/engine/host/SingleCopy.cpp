@@ -293,6 +293,7 @@ bool goOn(Start& start) {
         start.received.pop_back();
         if (!Host::reserveHandOver()) {
             answer(start.connection.number, noRoom);
+            Host::leaveOut(std::move(start.received));  // the start says so too, where perhaps no one reads it
             return false;
         }
         start.address = std::move(start.received);
