@@ -2,11 +2,13 @@
 
 #include "core/QdGlbOptions.h"
 #include "core/QdLocale.h"
+#include "core/QdMsg.h"
 #include "core/QdSceenRetSteck.h"
 #include "engine/host/Host.h"
 #include "engine/host/Log.h"
 #include "engine/scene/Scenes.h"
 #include "location/QdReciveMenuUI.h"
+#include "texts/Notices.h"
 
 namespace taltrove {
 
@@ -20,6 +22,11 @@ void Qd_Activity::clearMediaUri() {
 
 void Qd_Activity::isReciveActivity() {
     QdGlbOptions::Init();
+    // Told on whatever screen is up, the received-file screen too; it stays when the next file's screen opens.
+    if (Host::hasLeftOutFiles() && QdMsg::ErrorTxt.empty()) {
+        const Host::LeftOut leftOut = Host::takeLeftOutFiles();
+        QdMsg::msgBox(leftOutNotice(leftOut.first, leftOut.count));
+    }
     const std::string address = getMediaUri();
     // Files that come while one is on its screen wait their turn, so that each is offered, in the order they came.
     if (address.empty() || Scenes::isLoadPending() || Scenes::activeName() == QdReciveMenuUI::sceneName) return;

@@ -37,6 +37,13 @@ constexpr Translations notices[] = {
      "Это не файл игры, или он повреждён."},
     {"There is no location open to save.", "No hay ninguna ubicación abierta que guardar.",
      "Нет открытой локации, которую можно сохранить."},
+    {"Too many files were waiting to be opened, so this one was left out. Open it again later:\n{}",
+     "Había demasiados archivos esperando a abrirse, así que este se ha quedado fuera. Vuelve a abrirlo más tarde:\n{}",
+     "Слишком много файлов ждали открытия, поэтому этот файл пропущен. Откройте его позже:\n{}"},
+    {"Too many files were waiting to be opened, so {1} were left out, this one first. Open them again later:\n{0}",
+     "Había demasiados archivos esperando a abrirse, así que {1} se han quedado fuera, empezando por este. Vuelve a "
+     "abrirlos más tarde:\n{0}",
+     "Слишком много файлов ждали открытия, поэтому пропущено файлов: {1}, начиная с этого. Откройте их позже:\n{0}"},
 };
 static_assert(std::size(notices) == size_t(Notice::Count));
 
@@ -54,6 +61,14 @@ std::string notInstalledNotice(std::size_t count, Files::Failure reason) {
         case Files::Failure::inTheWay: return text + "\n" + noticeAbout(Notice::NameInTheWay, "");
         default: return text;
     }
+}
+
+std::string leftOutNotice(std::string_view first, std::size_t count) {
+    // Only the name: the box has room for a few lines, and the player knows where the file was.
+    const std::string name = Path{first}.filename().native();
+    const Notice notice = count > 1 ? Notice::SeveralLeftOut : Notice::LeftOut;
+    return fmt::format(fmt::runtime(notices[size_t(notice)][size_t(QdLocale::language)]), name.empty() ? first : name,
+                       count);
 }
 
 std::string reasonOf(FileRefusal why) {

@@ -22,6 +22,8 @@ enum class Notice {
     TooLarge,
     NotAGameFile,
     NothingToSave,
+    LeftOut,
+    SeveralLeftOut,
     Count
 };
 
@@ -36,6 +38,9 @@ std::string withReason(std::string failure, FileRefusal why);
 std::string writeFailureAbout(std::string_view file, FileRefusal why);
 /// "File read error" about `file`, and why.
 std::string readFailureAbout(std::string_view file, FileRefusal why);
+
+/// That `count` files, handed over while too many were waiting, were left out, the first of them `first`.
+std::string leftOutNotice(std::string_view first, std::size_t count);
 
 /// That `count` of the game's own files could not be installed, and why, when that is known.
 std::string notInstalledNotice(std::size_t count, Files::Failure reason);

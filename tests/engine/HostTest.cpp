@@ -81,7 +81,9 @@ TEST_F(Disk, FailuresAreReportedAndLeaveNothingBehind) {
     EXPECT_FALSE(Files::write(dataFolder / "folder", "a folder is in the way"));
     EXPECT_FALSE(Files::write(dataFolder / "folder/file/below", "a file is in the way"));
     EXPECT_EQ(Files::read(dataFolder / "folder/file"), "old");
-    const auto isLeftOver = [](const auto& entry) { return entry.path().filename() != SingleCopy::lockName; };
+    const auto isLeftOver = [](const auto& entry) {
+        return entry.path().filename() != SingleCopy::lockName && entry.path().filename() != SingleCopy::socketName;
+    };
     EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator{dataFolder}, isLeftOver), 1);
 
     ASSERT_TRUE(Files::createFolders(dataFolder / "pipes"));

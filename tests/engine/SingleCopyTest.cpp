@@ -29,14 +29,56 @@ int modeOf(const Path& path) {
     return ::lstat(path.c_str(), &status) == 0 ? int(status.st_mode & 0777) : -1;
 }
 
+bool isSocket(const Path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
+/// A local socket address, a path or an abstract name.
+struct Address {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    socklen_t length = 0;
+
+    explicit Address(const Path& path) {
+        std::memcpy(address.sun_path, path.c_str(), std::min(path.native().size(), sizeof address.sun_path - 1));
+        length = socklen_t(offsetof(sockaddr_un, sun_path) + std::strlen(address.sun_path) + 1);
+    }
+    Address(const sockaddr_un& bound, socklen_t boundLength) : address(bound), length(boundLength) {}
+
+    const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address); }
+    std::string shown() const {
+        const std::size_t size = length - offsetof(sockaddr_un, sun_path);
+        return address.sun_path[0] == 0 ? "@" + std::string(address.sun_path + 1, size - 1) : address.sun_path;
+    }
+};
+
+/// Where this process listens for local connections, named as other processes reach it.
+std::vector<Address> listeningAddresses() {
+    std::vector<Address> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator{"/proc/self/fd", error}) {
+        const int descriptor = std::atoi(entry.path().filename().c_str());
+        int isListening = 0;
+        socklen_t size = sizeof isListening;
+        sockaddr_un bound{};
+        socklen_t length = sizeof bound;
+        if (::getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &isListening, &size) != 0 || !isListening ||
+            ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&bound), &length) != 0 || bound.sun_family != AF_UNIX)
+            continue;
+        const std::string_view path = bound.sun_path;
+        if (path.starts_with("/proc/self/"))  // for another process, this one's descriptors have its number
+            found.emplace_back(fmt::format("/proc/{}/{}", ::getpid(), path.substr(11)));
+        else
+            found.emplace_back(bound, length);
+    }
+    return found;
+}
+
 /// A connection to the copy that holds `folder`, as a start makes it, speaking the exchange byte by byte.
 int connectTo(const Path& folder) {
-    const std::string name = SingleCopy::listenerName(folder);
-    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-    std::memcpy(address.sun_path + 1, name.data(), name.size());
+    const Address address{folder / SingleCopy::socketName};
     const int connection = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-    EXPECT_EQ(::connect(connection, reinterpret_cast<const sockaddr*>(&address), length), 0) << std::strerror(errno);
+    EXPECT_EQ(::connect(connection, address.get(), address.length), 0) << std::strerror(errno);
     return connection;
 }
 
@@ -48,6 +90,24 @@ void send(int connection, std::string_view bytes) {
 char answerOn(int connection) {
     char answer = 0;
     return ::recv(connection, &answer, 1, MSG_DONTWAIT) == 1 ? answer : 0;
+}
+
+/// A later start that hands `file` over to this process, which runs frames meanwhile as the copy that holds `folder`.
+struct HandedOver {
+    int exitCode;
+    std::string errors;
+};
+
+HandedOver handOverToThisCopy(const Path& folder, const Path& file) {
+    const Path errors = file.parent_path() / "start-errors.txt";
+    Start start{{"--data-dir", folder.native(), file.native()}, errors};
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+    while (!start.hasEnded() && std::chrono::steady_clock::now() < giveUp) {
+        SingleCopy::receive();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    SingleCopy::receive();
+    return {start.finish(), start.errors()};
 }
 
 using Lock = IsolatedTest;
@@ -163,7 +223,7 @@ TEST_F(HandOver, ASlowStartNeverHoldsUpAFrameAndIsStillHeard) {
     for (const int connection : {slow, last, tooMany}) ::close(connection);
 }
 
-TEST_F(HandOver, AStartNeverSendsItsFileToAnotherAccount) {
+TEST_F(HandOver, AnotherAccountCanNeitherReachNorTakeItsSocket) {
     if (geteuid() != 0) {
         const std::optional<int> asRoot = rerunAsRoot();
         if (!asRoot) GTEST_SKIP() << "needs another account, which only root or passwordless sudo can make";
@@ -173,58 +233,111 @@ TEST_F(HandOver, AStartNeverSendsItsFileToAnotherAccount) {
     std::string why;
     const std::optional<OtherAccount> other = OtherAccount::make(why);
     if (!other) GTEST_SKIP() << why;
-    const Path folder = scratch.path / "other";
-    const std::string name = SingleCopy::listenerName(folder);
-    // The other account takes the address first, and answers as a running copy would.
-    int caught[2];
-    ASSERT_EQ(::pipe2(caught, O_CLOEXEC), 0);
+    // The scratch folder itself may be closed to others; the data folder must be so on its own.
+    ASSERT_EQ(::chmod(scratch.path.c_str(), 0755), 0);
+    const Path folder = scratch.path / "player";
+    ASSERT_EQ(SingleCopy::claim(folder, std::nullopt), SingleCopy::Claim::taken);
+    std::vector<Address> targets = listeningAddresses();
+    ASSERT_EQ(targets.size(), 1u) << "this copy listens nowhere, or in more than one place";
+    targets.emplace_back(folder / SingleCopy::socketName);
+
+    for (const Address& target : targets)
+        EXPECT_FALSE(asAccount(*other,
+                               [&] {
+                                   const int connection = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                                   return ::connect(connection, target.get(), target.length) == 0;
+                               }))
+            << "the other account reached the running copy on " << target.shown();
+
+    // While no copy runs, the other account tries to take the addresses for itself, and keeps what it got.
+    ASSERT_EQ(SingleCopy::claim(dataFolder, std::nullopt), SingleCopy::Claim::taken);
+    EXPECT_FALSE(isSocket(folder / SingleCopy::socketName)) << "the copy left its socket behind";
+    int report[2];
+    ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
     std::fflush(nullptr);
     const pid_t squatter = fork();
     if (squatter == 0) {
-        ::close(caught[0]);
         if (setgroups(0, nullptr) != 0 || setgid(other->gid) != 0 || setuid(other->uid) != 0) _exit(125);
-        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-        std::memcpy(address.sun_path + 1, name.data(), name.size());
-        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-        if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), length) != 0 || ::listen(listener, 8) != 0)
-            _exit(124);
-        ::write(caught[1], "+", 1);
-        while (true) {
-            const int connection = ::accept(listener, nullptr, nullptr);
-            char buffer[4096];
-            ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
-            if (got > 0) ::write(caught[1], buffer, std::size_t(got));
-            ::send(connection, "R1", 2, MSG_NOSIGNAL);
-            while ((got = ::recv(connection, buffer, sizeof buffer, 0)) > 0)
-                ::write(caught[1], buffer, std::size_t(got));
-            ::close(connection);
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const bool isTaken =
+                ::bind(listener, targets[i].get(), targets[i].length) == 0 && ::listen(listener, 8) == 0;
+            ::write(report[1], isTaken ? "+" : "-", 1);
         }
+        while (true) ::pause();
     }
-    ::close(caught[1]);
-    char ready = 0;
-    ASSERT_EQ(::read(caught[0], &ready, 1), 1) << "the other account could not take the address";
+    ::close(report[1]);
+    for (const Address& target : targets) {
+        char taken = 0;
+        ASSERT_EQ(::read(report[0], &taken, 1), 1);
+        EXPECT_EQ(taken, '-') << "the other account took " << target.shown();
+    }
+    ::close(report[0]);
 
-    // The player's copy holds the folder and cannot listen; a start then hands it a file.
-    int script[2];
-    ASSERT_EQ(::pipe2(script, O_CLOEXEC), 0);
-    const Path scriptPath = fmt::format("/proc/{}/fd/{}", getpid(), script[0]);
-    Start running{{"--data-dir", folder.native()}, scratch.path / "running.txt", scriptPath};
-    for (int tries = 0; tries < 600 && running.errors().find("No later start") == std::string::npos; ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_THAT(running.errors(), HasSubstr("No later start on " + folder.native() + " can hand a file over"));
-    Start handing{{"--data-dir", folder.native(), "/tmp/Terrain01~Secret~.kvsavlocat"}, scratch.path / "start.txt"};
-    EXPECT_EQ(handing.finish(), 1);
-    EXPECT_THAT(handing.errors(), HasSubstr("runs under another account"));
-    ::close(script[1]);
-    EXPECT_EQ(running.finish(), 0) << running.errors();
+    // The player's copy starts again, and a later start hands it a file.
+    ASSERT_EQ(SingleCopy::claim(folder, std::nullopt), SingleCopy::Claim::taken);
+    const Path file = scratch.path / "Terrain01~Secret~.kvsavlocat";
+    const HandedOver start = handOverToThisCopy(folder, file);
+    EXPECT_EQ(start.exitCode, 0) << start.errors;
+    EXPECT_EQ(Host::handedOverFile(), file.native());
     kill(squatter, SIGKILL);
     waitpid(squatter, nullptr, 0);
-    ::fcntl(caught[0], F_SETFL, O_NONBLOCK);
-    char buffer[4096];
-    const ssize_t got = ::read(caught[0], buffer, sizeof buffer);
-    EXPECT_LE(got, 0) << "the other account received "
-                      << std::string_view(buffer, std::size_t(std::max<ssize_t>(got, 0)));
+}
+
+TEST_F(HandOver, WorksOnAFolderWhosePathIsLongerThanASocketAddress) {
+    Path folder = scratch.path;
+    while (folder.native().size() <= 2 * sizeof(sockaddr_un::sun_path)) folder /= "a-folder-with-a-long-name";
+    ASSERT_EQ(SingleCopy::claim(folder, std::nullopt), SingleCopy::Claim::taken);
+    EXPECT_TRUE(isSocket(folder / SingleCopy::socketName));
+    EXPECT_EQ(modeOf(folder / SingleCopy::socketName), 0600);
+    const Path file = scratch.path / "Terrain01~Far~.kvsavlocat";
+    const HandedOver start = handOverToThisCopy(folder, file);
+    EXPECT_EQ(start.exitCode, 0) << start.errors;
+    EXPECT_EQ(Host::handedOverFile(), file.native());
+}
+
+TEST_F(HandOver, TheSocketOfAKilledCopyIsReplacedAndOtherFilesInItsPlaceAreLeftAlone) {
+    const Path folder = scratch.path / "other";
+    const Path socket = folder / SingleCopy::socketName;
+    {
+        int script[2];
+        ASSERT_EQ(::pipe2(script, O_CLOEXEC), 0);
+        const Start killed{{"--data-dir", folder.native()},
+                           scratch.path / "killed.txt",
+                           fmt::format("/proc/{}/fd/{}", getpid(), script[0])};
+        for (int tries = 0; tries < 600 && !isSocket(socket); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ::close(script[0]);
+        ::close(script[1]);
+    }  // killed at once
+    ASSERT_TRUE(isSocket(socket)) << "the killed copy left no socket to replace";
+    ASSERT_EQ(SingleCopy::claim(folder, std::nullopt), SingleCopy::Claim::taken);
+    const Path file = scratch.path / "Terrain01~Next~.kvsavlocat";
+    const HandedOver start = handOverToThisCopy(folder, file);
+    EXPECT_EQ(start.exitCode, 0) << start.errors;
+    EXPECT_EQ(Host::handedOverFile(), file.native());
+
+    // A copy that quits takes its socket with it.
+    ASSERT_EQ(SingleCopy::claim(dataFolder, std::nullopt), SingleCopy::Claim::taken);
+    Start quitting{{"--data-dir", folder.native()}, scratch.path / "quitting.txt"};
+    EXPECT_EQ(quitting.finish(), 0) << quitting.errors();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(socket))) << "left behind on quitting";
+
+    const Path outside = scratch.path / "outside";
+    ASSERT_TRUE(Files::write(outside, "kept"));
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a file", [&] { ASSERT_TRUE(Files::write(socket, "kept")); }},
+        {"a link", [&] { std::filesystem::create_symlink(outside, socket); }},
+    };
+    for (const auto& [what, plant] : cases) {
+        plant();
+        Start running{{"--data-dir", folder.native()}, scratch.path / "running.txt"};
+        EXPECT_EQ(running.finish(), 0) << running.errors();
+        EXPECT_THAT(running.errors(), HasSubstr("its .handover is not a socket")) << what;
+        EXPECT_EQ(Files::read(socket), "kept") << what;
+        std::filesystem::remove(socket);
+    }
+    EXPECT_EQ(Files::read(outside), "kept");
 }
 
 using LeftOvers = IsolatedTest;

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "LocationTest.h"
+#include "core/QdMsg.h"
 #include "engine/host/Host.h"
 #include "location/QdReciveMenuUI.h"
 #include "support/Starts.h"
@@ -14,6 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Later starts, each with a location file of its own, made at the same moment.
 class Starts {
@@ -116,6 +118,33 @@ TEST_F(HandedOver, AStartToldNoIsNeverOffered) {
     for (std::size_t i = 0; i < Host::mostWaitingFiles; ++i, Host::takeHandedOverFile())
         EXPECT_EQ(Host::handedOverFile(), "waiting");
     EXPECT_FALSE(Host::handedOverFile());
+}
+
+TEST_F(HandedOver, FilesLeftOutOfAFullQueueAreNamedToThePlayer) {
+    // The received-file screen is up, so the files behind it wait; the queue fills.
+    ASSERT_TRUE(Host::handOver((scratch.path / "Terrain01~First~.kvsavlocat").native()));
+    driver->wait(1);
+    driver->settle();
+    ASSERT_EQ(Scenes::activeName(), QdReciveMenuUI::sceneName);
+    for (std::size_t i = 0; i < Host::mostWaitingFiles; ++i) ASSERT_TRUE(Host::handOver("waiting"));
+    Starts refused{scratch.path, dataFolder, 1};
+    framesUntilEnded(refused);
+    EXPECT_EQ(refused.starts[0]->finish(), 1);
+    driver->settle();
+    EXPECT_THAT(QdMsg::ErrorTxt, HasSubstr("so this one was left out. Open it again later:\nTerrain01~Q1~.kvsavlocat"));
+
+    // Files dropped while that is read are told once it is answered.
+    for (int i = 1; i <= 7; ++i) driver->dropFile((scratch.path / fmt::format("Dropped{}.kvsavlocat", i)).native());
+    EXPECT_THAT(QdMsg::ErrorTxt, Not(HasSubstr("Dropped")));
+    driver->key(Key::Return);
+    driver->settle();
+    EXPECT_THAT(QdMsg::ErrorTxt,
+                HasSubstr("so 7 were left out, this one first. Open them again later:\nDropped1.kvsavlocat"));
+    driver->key(Key::Return);
+    driver->settle();
+    EXPECT_TRUE(QdMsg::ErrorTxt.empty()) << QdMsg::ErrorTxt;
+    EXPECT_FALSE(Host::hasLeftOutFiles());
+    EXPECT_EQ(Host::waitingFiles(), Host::mostWaitingFiles);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ struct {
     Path dataFolder, packagedFolder;
     std::deque<std::string> handedOverFiles;
     std::size_t reservedPlaces = 0;
+    Host::LeftOut leftOut;
     std::optional<bool> interceptedResult;
     std::vector<std::vector<std::string>> interceptedLaunches;
     std::vector<Child> children;
@@ -166,11 +167,24 @@ std::size_t Host::waitingFiles() {
 
 bool Host::handOver(std::string address) {
     if (!reserveHandOver()) {
-        Log::warning("Too many files are waiting to be received; {} is left out", address);
+        leaveOut(std::move(address));
         return false;
     }
     handOverReserved(std::move(address));
     return true;
+}
+
+void Host::leaveOut(std::string address) {
+    Log::warning("Too many files are waiting to be received; {} is left out", address);
+    if (host.leftOut.count++ == 0) host.leftOut.first = std::move(address);
+}
+
+Host::LeftOut Host::takeLeftOutFiles() {
+    return std::exchange(host.leftOut, {});
+}
+
+bool Host::hasLeftOutFiles() {
+    return host.leftOut.count > 0;
 }
 
 bool Host::reserveHandOver() {

@@ -43,8 +43,18 @@ public:
     static std::optional<std::string> handedOverFile();
     static void takeHandedOverFile();
     static std::size_t waitingFiles();
-    /// Puts a file at the end of the queue; false, and nothing queued, when the queue is full.
+    /// Puts a file at the end of the queue; false, and nothing queued, when the queue is full: the file is then left
+    /// out, as `leaveOut` does.
     static bool handOver(std::string address);
+    /// Notes a file that had no room in the queue, for the player to be told.
+    static void leaveOut(std::string address);
+    /// The first of the files left out since the last call, and how many there were.
+    struct LeftOut {
+        std::string first;
+        std::size_t count = 0;
+    };
+    static LeftOut takeLeftOutFiles();
+    static bool hasLeftOutFiles();
     /// Keeps a place in the queue for a file that is promised but not yet there, so that its sender can be told for
     /// sure that it will be taken. False when there is no room.
     static bool reserveHandOver();

@@ -69,24 +69,50 @@ struct Start {
 };
 
 struct Claimed {
+    ~Claimed();
+
     Path folder;
-    Descriptor lock, listener;
+    Descriptor directory, lock, listener;
+    /// The socket file that `listener` is bound to, and the process that bound it: a child that forked from this copy
+    /// and quits leaves it alone.
+    ino_t socketFile = 0;
+    pid_t listening = 0;
     std::vector<Start> starts;
     std::string reason;
 };
+
+/// Removes the socket file of a copy that quits or moves to another folder, while it still holds the lock, so that no
+/// later start finds it and waits for an answer. Only its own: the file is looked at, never followed.
+void stopListening(Claimed& state) {
+    if (state.listener && state.listening == ::getpid()) {
+        const std::string name{SingleCopy::socketName};
+        struct stat status {};
+        if (::fstatat(state.directory.number, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISSOCK(status.st_mode) && status.st_ino == state.socketFile)
+            ::unlinkat(state.directory.number, name.c_str(), 0);
+    }
+    state.listener = Descriptor{};
+    state.starts.clear();
+}
+
+Claimed::~Claimed() {
+    stopListening(*this);
+}
 
 Claimed& claimed() {
     static Claimed state;
     return state;
 }
 
-/// An abstract socket, which vanishes with its process, named after the folder's real path and the user. Anyone may
-/// take such a name, so each side checks the account of the other.
-sockaddr_un addressOf(const Path& folder, socklen_t& length) {
+/// The socket file in the data folder, which the game makes open to this account alone. It is reached through the
+/// folder's open descriptor: the address stays short whatever the length of the folder's path, and it names the very
+/// folder that was locked, whatever is renamed on the way to it meanwhile.
+sockaddr_un addressIn(int directory, socklen_t& length) {
     sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-    const std::string name = SingleCopy::listenerName(folder);
-    std::memcpy(address.sun_path + 1, name.data(), name.size());
-    length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    const std::string path = fmt::format("/proc/self/fd/{}/{}", directory, SingleCopy::socketName);
+    static_assert(sizeof "/proc/self/fd/2147483647/" + SingleCopy::socketName.size() < sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.data(), path.size());
+    length = socklen_t(offsetof(sockaddr_un, sun_path) + path.size() + 1);
     return address;
 }
 
@@ -102,20 +128,38 @@ bool isSameUser(int connection) {
     return accountOf(connection) == ::getuid();
 }
 
-Descriptor listenOn(const Path& folder) {
+/// Only the holder of the lock comes here, so a socket file already in the folder was left by a copy that was
+/// killed, and this one takes its place.
+void listenIn(Claimed& state, const Path& folder) {
+    const std::string name{SingleCopy::socketName};
+    const int directory = state.directory.number;
+    const auto cannotListen = [&](const std::string& why) {
+        // Not only for --verbose: the player would otherwise never learn why files opened later go nowhere.
+        fmt::print(stderr, "No later start on {} can hand a file over to this copy: {}\n", folder.native(), why);
+    };
+    struct stat status {};
+    if (::fstatat(directory, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISSOCK(status.st_mode)) return cannotListen(fmt::format("its {} is not a socket", name));
+        if (::unlinkat(directory, name.c_str(), 0) != 0 && errno != ENOENT)
+            return cannotListen(fmt::format("its old {} cannot be removed: {}", name, std::strerror(errno)));
+    }
     socklen_t length = 0;
-    const sockaddr_un address = addressOf(folder, length);
+    const sockaddr_un address = addressIn(directory, length);
     Descriptor listener{::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)};
-    if (!listener || ::bind(listener.number, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
+    if (!listener || ::bind(listener.number, reinterpret_cast<const sockaddr*>(&address), length) != 0)
+        return cannotListen(std::strerror(errno));
+    // The mode is set before anything can connect, by name and never through a link. Not with a narrower umask
+    // around the bind: that is the whole process's, and would also narrow what another thread writes meanwhile.
+    if (::fchmodat(directory, name.c_str(), 0600, AT_SYMLINK_NOFOLLOW) != 0 ||
+        ::fstatat(directory, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
         ::listen(listener.number, backlog) != 0) {
         const int error = errno;
-        // Not only for --verbose: the player would otherwise never learn why files opened later go nowhere.
-        fmt::print(stderr, "No later start on {} can hand a file over to this copy: {}\n", folder.native(),
-                   error == EADDRINUSE ? "another program, perhaps of another account, holds its address"
-                                       : std::strerror(error));
-        return Descriptor{};
+        ::unlinkat(directory, name.c_str(), 0);
+        return cannotListen(std::strerror(error));
     }
-    return listener;
+    state.listener = std::move(listener);
+    state.socketFile = status.st_ino;
+    state.listening = ::getpid();
 }
 
 /// Waits for `events` on a connection until `deadline`.
@@ -146,9 +190,9 @@ bool sendAll(int connection, std::string_view bytes, WallClock::time_point deadl
 
 /// The running copy holds the lock before it listens, so a start may find the one without the other for a moment;
 /// a copy busy with a long frame leaves starts waiting in its backlog.
-Descriptor connectTo(const Path& folder, WallClock::time_point deadline, std::string& reason) {
+Descriptor connectTo(int directory, WallClock::time_point deadline, std::string& reason) {
     socklen_t length = 0;
-    const sockaddr_un address = addressOf(folder, length);
+    const sockaddr_un address = addressIn(directory, length);
     const auto stopSearching = std::min(deadline, WallClock::now() + listenerSearchTime);
     while (true) {
         Descriptor connection{::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)};
@@ -166,7 +210,7 @@ Descriptor connectTo(const Path& folder, WallClock::time_point deadline, std::st
     }
 }
 
-bool handOver(const Path& folder, std::string file, std::string& reason) {
+bool handOver(int directory, std::string file, std::string& reason) {
     const auto deadline = WallClock::now() + answerTime;
     if (!file.starts_with("file:")) {
         std::error_code error;
@@ -176,9 +220,10 @@ bool handOver(const Path& folder, std::string file, std::string& reason) {
         reason = "its name is too long";
         return false;
     }
-    const Descriptor connection = connectTo(folder, deadline, reason);
+    const Descriptor connection = connectTo(directory, deadline, reason);
     if (!connection) return false;
-    // Abstract names carry no permissions: another account may have taken this one to catch what is sent to it.
+    // Only this account can make the socket file in a folder that is its alone, but root can, and the player may
+    // have made the folder open to others.
     const std::optional<uid_t> listener = accountOf(connection.number);
     if (listener != ::getuid()) {
         reason = listener
@@ -248,6 +293,7 @@ bool goOn(Start& start) {
         start.received.pop_back();
         if (!Host::reserveHandOver()) {
             answer(start.connection.number, noRoom);
+            Host::leaveOut(std::move(start.received));  // the start says so too, where perhaps no one reads it
             return false;
         }
         start.address = std::move(start.received);
@@ -294,7 +340,7 @@ SingleCopy::Claim SingleCopy::claim(const Path& folder, const std::optional<std:
     const Path canonical = std::filesystem::weakly_canonical(folder, error);
     if (state.lock && state.folder == canonical) return Claim::taken;
 
-    const Descriptor directory = openFolder(folder, state.reason);
+    Descriptor directory = openFolder(folder, state.reason);
     if (!directory) return Claim::failed;
     // Reading is all that a lock needs; a file that only this account may read keeps others from holding it.
     Descriptor lock{::openat(directory.number, std::string{lockName}.c_str(),
@@ -322,23 +368,16 @@ SingleCopy::Claim SingleCopy::claim(const Path& folder, const std::optional<std:
         if (status.st_uid != ::getuid())
             state.reason =
                 fmt::format("its {} belongs to another account ({}), which may hold it", lockName, status.st_uid);
-        else if (file && handOver(folder, *file, state.reason))
+        else if (file && handOver(directory.number, *file, state.reason))
             return Claim::handedOver;
         return Claim::busy;
     }
+    stopListening(state);  // while the lock on the folder before is still held
     state.folder = canonical;
+    state.directory = std::move(directory);
     state.lock = std::move(lock);
-    state.listener = listenOn(folder);
-    state.starts.clear();
+    listenIn(state, folder);
     return Claim::taken;
-}
-
-std::string SingleCopy::listenerName(const Path& folder) {
-    std::error_code error;
-    const std::string real = std::filesystem::weakly_canonical(folder, error).native();
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (const unsigned char byte : real) hash = (hash ^ byte) * 1099511628211ull;
-    return fmt::format("taltrove-{}-{:016x}", ::getuid(), hash);
 }
 
 const std::string& SingleCopy::reason() {

@@ -10,7 +10,8 @@ namespace taltrove {
 
 /// Keeps a data folder to one copy of the game, so that no copy writes back what another has changed. The first
 /// holds a lock on the folder, which the system lets go when the process ends in whatever way, and listens for the
-/// files that later starts on the folder hand over to it.
+/// files that later starts on the folder hand over to it, on a socket file beside the lock that only this account can
+/// reach.
 ///
 /// A hand-over is told yes only when the running copy has kept a place for the file and the start still waits: the
 /// start sends the file's address, the copy answers that it has room, and only the start's confirmation, sent while
@@ -27,6 +28,9 @@ public:
 
     /// The file in the data folder that bears the lock. It holds nothing.
     static constexpr std::string_view lockName = ".lock";
+    /// The socket in the data folder on which the holder of the lock listens. It goes when that copy quits; one left
+    /// by a copy that was killed is replaced by the next holder.
+    static constexpr std::string_view socketName = ".handover";
 
     /// Takes the lock on `folder`, which it creates, open to this account alone. A second claim of the same process on
     /// the same folder is taken too. While another process holds it, `file` (a path or a "file:" address) goes to
@@ -37,8 +41,6 @@ public:
     /// For every frame: a file that a later start handed over joins `Host::handedOverFile`'s queue, and the result
     /// is true. Never waits for a start that is slow to send: what it sent so far waits for the next frame.
     static bool receive();
-    /// The name of the abstract socket on which the copy that holds `folder` listens.
-    static std::string listenerName(const Path& folder);
 };
 
 }  // namespace taltrove
