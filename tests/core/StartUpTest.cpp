@@ -42,12 +42,7 @@ TEST_F(StartUp, FirstStartInstallsTheBuiltInFilesAndSuitsADesktop) {
 }
 
 TEST_F(StartUp, ANearlyFullDiskLeavesOutLevelsAndSaysSo) {
-    if (geteuid() != 0) {
-        const std::optional<int> asRoot = rerunAsRoot();
-        if (!asRoot) GTEST_SKIP() << "a small disk can only be mounted by root or through passwordless sudo";
-        EXPECT_EQ(*asRoot, 0) << "failed as root";
-        return;
-    }
+    TALTROVE_AS_ROOT_OR_SKIP("a small disk can only be mounted by root or through passwordless sudo");
     const Path small = scratch.path / "small";
     ASSERT_TRUE(Files::createFolders(small));
     ASSERT_EQ(mount("tmpfs", small.c_str(), "tmpfs", 0, "size=3m"), 0) << std::strerror(errno);

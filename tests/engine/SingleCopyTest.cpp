@@ -132,12 +132,7 @@ TEST_F(Lock, IsForThisAccountAloneAndARefusalNamesItsCause) {
 }
 
 TEST_F(Lock, AnotherAccountCannotHoldItAndARootStartLeavesItToThePlayer) {
-    if (geteuid() != 0) {
-        const std::optional<int> asRoot = rerunAsRoot();
-        if (!asRoot) GTEST_SKIP() << "needs another account, which only root or passwordless sudo can make";
-        EXPECT_EQ(*asRoot, 0) << "failed as root";
-        return;
-    }
+    TALTROVE_AS_ROOT_OR_SKIP("needs another account, which only root or passwordless sudo can make");
     std::string why;
     const std::optional<OtherAccount> other = OtherAccount::make(why);
     if (!other) GTEST_SKIP() << why;
@@ -224,12 +219,7 @@ TEST_F(HandOver, ASlowStartNeverHoldsUpAFrameAndIsStillHeard) {
 }
 
 TEST_F(HandOver, AnotherAccountCanNeitherReachNorTakeItsSocket) {
-    if (geteuid() != 0) {
-        const std::optional<int> asRoot = rerunAsRoot();
-        if (!asRoot) GTEST_SKIP() << "needs another account, which only root or passwordless sudo can make";
-        EXPECT_EQ(*asRoot, 0) << "failed as root";
-        return;
-    }
+    TALTROVE_AS_ROOT_OR_SKIP("needs another account, which only root or passwordless sudo can make");
     std::string why;
     const std::optional<OtherAccount> other = OtherAccount::make(why);
     if (!other) GTEST_SKIP() << why;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -49,6 +51,16 @@ private:
 /// For a test that needs root: where this process is not, runs the current test again through passwordless sudo, and
 /// gives its exit code; none where sudo cannot be used either.
 std::optional<int> rerunAsRoot();
+
+/// Opens a test that needs root. Where this process is not root, the test runs again as root through passwordless sudo
+/// and this run ends with its result; where sudo cannot be used either, it is skipped, saying `why` it needs root.
+#define TALTROVE_AS_ROOT_OR_SKIP(why)                                \
+    if (::geteuid() != 0) {                                          \
+        const std::optional<int> asRoot = ::taltrove::rerunAsRoot(); \
+        if (!asRoot) GTEST_SKIP() << (why);                          \
+        EXPECT_EQ(*asRoot, 0) << "failed as root";                   \
+        return;                                                      \
+    }
 
 /// Runs `work` in a child process under `account`; true when it returned true.
 bool asAccount(const OtherAccount& account, const std::function<bool()>& work);
