@@ -56,8 +56,13 @@ struct Run {
     std::string errors;
 };
 
-/// Runs another copy of the game, with an empty script, while this one goes on drawing frames.
-Run runBeside(Driver& driver, std::vector<std::string> words) {
+/// A program started with no input, its standard error going into a pipe of which `errors` is the reading end.
+struct Spawned {
+    pid_t id = -1;
+    int errors = -1;
+};
+
+Spawned spawnWithErrors(std::vector<std::string> words) {
     int errors[2];
     if (pipe2(errors, O_CLOEXEC) != 0) fail("no pipe could be made");
     posix_spawn_file_actions_t streams;
@@ -67,12 +72,18 @@ Run runBeside(Driver& driver, std::vector<std::string> words) {
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    pid_t child = 0;
-    const int failure = posix_spawn(&child, argv[0], &streams, nullptr, argv.data(), environ);
+    Spawned spawned;
+    const int failure = posix_spawn(&spawned.id, argv[0], &streams, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&streams);
     close(errors[1]);
     if (failure != 0) fail(fmt::format("{} could not be started", words[0]));
+    spawned.errors = errors[0];
+    return spawned;
+}
 
+/// Runs another copy of the game, with an empty script, while this one goes on drawing frames.
+Run runBeside(Driver& driver, std::vector<std::string> words) {
+    const auto [child, errors] = spawnWithErrors(std::move(words));
     Run run;
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     int status = 0;
@@ -85,8 +96,8 @@ Run runBeside(Driver& driver, std::vector<std::string> words) {
         driver.frame();
     }
     char buffer[512];
-    for (ssize_t got; (got = read(errors[0], buffer, sizeof buffer)) > 0;) run.errors.append(buffer, std::size_t(got));
-    close(errors[0]);
+    for (ssize_t got; (got = read(errors, buffer, sizeof buffer)) > 0;) run.errors.append(buffer, std::size_t(got));
+    close(errors);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
@@ -288,21 +299,9 @@ struct Handing {
 };
 
 void spawnHanding(Handing& start, const std::string& drive) {
-    int errors[2];
-    if (pipe2(errors, O_CLOEXEC) != 0) fail("no pipe could be made");
-    posix_spawn_file_actions_t streams;
-    posix_spawn_file_actions_init(&streams);
-    posix_spawn_file_actions_addopen(&streams, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&streams, errors[1], 2);
-    std::vector<std::string> words{drive, "--data-dir", Host::dataFolder().native(), start.file};
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const int failure = posix_spawn(&start.id, argv[0], &streams, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&streams);
-    close(errors[1]);
-    if (failure != 0) fail(fmt::format("{} could not be started", drive));
-    start.errors = errors[0];
+    const Spawned spawned = spawnWithErrors({drive, "--data-dir", Host::dataFolder().native(), start.file});
+    start.id = spawned.id;
+    start.errors = spawned.errors;
 }
 
 /// The files waiting in the queue, which stays as it was.
