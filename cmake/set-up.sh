@@ -60,7 +60,7 @@ name_missing_packages() {
             elif grep -qx "$package" <(sed 's/#.*//; s/[[:space:]]//g' "$root/packages.txt"); then
                 echo "Missing: $name, which the Debian package $package brings"
             else
-                echo "Missing: $name, which the Debian package $package brings; packages.txt lacks it"
+                echo "Missing: $name, which the Debian package $package brings (not in packages.txt)"
             fi
         done
 }
