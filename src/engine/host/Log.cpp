@@ -19,9 +19,10 @@ int Log::warningCount() {
     return warnings;
 }
 
-void Log::write(bool isWarning, fmt::string_view format, fmt::format_args args) {
-    warnings += isWarning;
-    if (verbose) std::fprintf(stderr, "%s%s\n", isWarning ? "warning: " : "", fmt::vformat(format, args).c_str());
+void Log::write(Level level, fmt::string_view format, fmt::format_args args) {
+    warnings += level != Level::info;
+    if (verbose || level == Level::error)
+        std::fprintf(stderr, "%s%s\n", level == Level::warning ? "warning: " : "", fmt::vformat(format, args).c_str());
 }
 
 }  // namespace taltrove

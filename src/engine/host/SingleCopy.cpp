@@ -134,8 +134,8 @@ void listenIn(Claimed& state, const Path& folder) {
     const std::string name{SingleCopy::socketName};
     const int directory = state.directory.number;
     const auto cannotListen = [&](const std::string& why) {
-        // Not only for --verbose: the player would otherwise never learn why files opened later go nowhere.
-        fmt::print(stderr, "No later start on {} can hand a file over to this copy: {}\n", folder.native(), why);
+        // The player would otherwise never learn why files opened later go nowhere.
+        Log::error("No later start on {} can hand a file over to this copy: {}", folder.native(), why);
     };
     struct stat status {};
     if (::fstatat(directory, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {

@@ -69,7 +69,8 @@ Font::Font(Typeface face) : state(std::make_unique<State>()) {
     state->isHinted = face != Typeface::Symbols;
     if (FT_Init_FreeType(&state->library) != 0 || FT_New_Face(state->library, path.c_str(), 0, &state->face) != 0) {
         state->face = nullptr;
-        Log::warning("Cannot open the font {}", path);
+        // Without it no text is drawn at all.
+        Log::error("The font {} cannot be opened, so texts are not shown: install the game's fonts", path);
     }
 }
 
