@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -195,6 +196,7 @@ TEST_F(HandOver, ASlowStartNeverHoldsUpAFrameAndIsStillHeard) {
     send(slow, "C");
     EXPECT_TRUE(SingleCopy::receive());
     EXPECT_EQ(Host::handedOverFile(), address);
+    EXPECT_EQ(answerOn(slow), 'Q');
 
     // One that gives up before it confirms leaves its place free and nothing queued.
     Host::takeHandedOverFile();
@@ -216,6 +218,37 @@ TEST_F(HandOver, ASlowStartNeverHoldsUpAFrameAndIsStillHeard) {
     EXPECT_EQ(Host::waitingFiles(), Host::mostWaitingFiles - 1);
     for (const int connection : silent) ::close(connection);
     for (const int connection : {slow, last, tooMany}) ::close(connection);
+}
+
+/// A copy that ends after the start has confirmed, before it has queued the file, has not taken it: the start says so.
+TEST_F(HandOver, AStartIsToldYesOnlyOnceItsFileIsQueued) {
+    // This test is the copy: it holds the lock of a folder of its own and answers on its socket by hand.
+    const Path folder = scratch.path / "ending";
+    ASSERT_TRUE(Files::createFolders(folder));
+    const int lock = ::open((folder / SingleCopy::lockName).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    const Address address{folder / SingleCopy::socketName};
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::bind(listener, address.get(), address.length), 0) << std::strerror(errno);
+    ASSERT_EQ(::listen(listener, 1), 0);
+
+    const std::string file = (scratch.path / "Terrain01~Late~.kvsavlocat").native();
+    Start start({"--data-dir", folder.native(), file}, scratch.path / "errors.txt");
+    pollfd incoming{.fd = listener, .events = POLLIN, .revents = 0};
+    ASSERT_EQ(::poll(&incoming, 1, 30'000), 1) << "the start did not connect";
+    const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    std::string received;
+    for (char byte = 1; byte != 0 && ::recv(connection, &byte, 1, 0) == 1;) received += byte;
+    EXPECT_EQ(received, file + '\0');
+    send(connection, "R");
+    char confirmation = 0;
+    EXPECT_EQ(::recv(connection, &confirmation, 1, 0), 1);
+    EXPECT_EQ(confirmation, 'C');
+    ::close(connection);  // ends, as a copy that quits, before its next frame would have queued the file
+
+    EXPECT_EQ(start.finish(), 1) << "told yes for a file that was never queued";
+    EXPECT_THAT(start.errors(), HasSubstr("ended before it took it"));
+    for (const int descriptor : {listener, lock}) ::close(descriptor);
 }
 
 TEST_F(HandOver, AnotherAccountCanNeitherReachNorTakeItsSocket) {

@@ -71,8 +71,9 @@ TEST_F(HandedOver, ThreeStartsAtOnceAreEachOfferedInTurn) {
 
 TEST_F(HandedOver, SixStartsOnAnEmptyFolderAreEachOfferedTheWinnersOwnFirst) {
     const Path folder = scratch.path / "empty";
-    std::string script = "wait 2\n";
-    for (int i = 0; i < 6; ++i) script += "scene ReciveMenu\nkey Escape\n";
+    // The others start in real time, which may be long on a busy machine, while the game's own clock runs ahead.
+    std::string script;
+    for (int i = 0; i < 6; ++i) script += "await ReciveMenu 60\nkey Escape\n";
     ASSERT_TRUE(Files::write(scratch.path / "script", script + "scene StartMenu\n"));
     Starts starts{scratch.path, folder, 6, scratch.path / "script"};
     const auto giveUp = std::chrono::steady_clock::now() + 120s;

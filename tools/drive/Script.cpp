@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "engine/host/Text.h"
 #include "engine/scene/Hooks.h"
@@ -83,6 +85,20 @@ void scene(Driver&, Arguments& args) {
         throw DriveFailure{fmt::format("the scene is \"{}\"", Scenes::activeName())};
 }
 
+/// Draws frames until that scene is open, for up to as many seconds of real time as the number says (30): what other
+/// processes do, such as starts that hand files over, takes real time, of which the game's clock knows nothing.
+void awaitScene(Driver& driver, Arguments& args) {
+    using Clock = std::chrono::steady_clock;
+    const std::string name = args.text();
+    const auto giveUp = Clock::now() + std::chrono::duration<double>(args.isEmpty() ? 30 : args.number());
+    while (Scenes::activeName() != name) {
+        if (Clock::now() > giveUp) throw DriveFailure{fmt::format("the scene is still \"{}\"", Scenes::activeName())};
+        driver.frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // leaves those processes the processor
+    }
+    driver.settle();
+}
+
 void printControls(Driver&, Arguments&) {
     for (const Ui::Control& control : Ui::controls())
         if (control.isReachable)
@@ -127,6 +143,7 @@ const std::map<std::string, Command, std::less<>> commands = {
     {"texts", [](Driver& driver, Arguments&) { fmt::print("{}\n", fmt::join(driver.texts(), "\n")); }},
     {"controls", printControls},
     {"scene", scene},
+    {"await", awaitScene},
     {"draw",
      [](Driver& driver, Arguments& args) {
          driver.drawsEveryFrame = args.oneOf({"off", "on"});

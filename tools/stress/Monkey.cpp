@@ -354,9 +354,6 @@ void Monkey::handOverSeveral() {
             --running;
         }
     }
-    // A start ends as soon as it has confirmed; the copy reads that in its next frame.
-    driver.frame();
-    offered.insert(QdReciveMenuUI::ReciveUri);
     for (const std::string& file : waitingFiles()) offered.insert(file);
     for (Handing& start : starts) {
         char buffer[512];

@@ -42,6 +42,7 @@ constexpr int backlog = 64;
 constexpr char placeKept = 'R';
 constexpr char noRoom = 'N';
 constexpr char confirmed = 'C';
+constexpr char queued = 'Q';
 
 class Descriptor {
 public:
@@ -255,6 +256,21 @@ bool handOver(int directory, std::string file, std::string& reason) {
         reason = "that copy did not answer in time";
         return false;
     }
+    // Once confirmed, the file is the copy's to queue, which it does in its next frame: this waits for that without a
+    // time limit, as only the copy's end, quitting or killed, can keep it from answering, and that closes the
+    // connection. So a start told yes always has its file queued, and one that is told no never has.
+    char taken = 0;
+    got = -1;
+    while (true) {
+        pollfd ready{.fd = connection.number, .events = POLLIN, .revents = 0};
+        if (::poll(&ready, 1, -1) < 0 && errno != EINTR) break;
+        got = ::recv(connection.number, &taken, 1, 0);
+        if (got >= 0 || (errno != EINTR && errno != EAGAIN)) break;
+    }
+    if (got != 1 || taken != queued) {
+        reason = "that copy ended before it took it";
+        return false;
+    }
     return true;
 }
 
@@ -280,6 +296,7 @@ bool goOn(Start& start) {
             }
             Log::info("A later start handed over {}", *start.address);
             Host::handOverReserved(std::move(*start.address));
+            answer(start.connection.number, queued);
             return false;
         }
         start.received.append(buffer, std::size_t(got));
