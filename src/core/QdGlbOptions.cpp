@@ -63,22 +63,20 @@ void loadCatalogue() {
 void installBuiltInFiles() {
     if (Options::versionSave == Options::version) return;
     Log::info("Init new version: {}", Options::version);
-    bool isComplete = true;
-    QdFiles::notInstalled.clear();
-    QdFiles::notInstalledBecause = Files::Failure::none;
+    QdFiles::Installation installed;
     for (QdFilesType type :
          {QdFilesType::LocationsLVL, QdFilesType::Locations, QdFilesType::Template, QdFilesType::LibirintPreset})
-        isComplete = QdFiles(type).InitDir() && isComplete;
-    if (isComplete) {
+        installed.add(QdFiles(type).InitDir());
+    if (installed) {
         Options::versionSave = Options::version;
         return;
     }
     // A level missing without a word looks like a game that lost it.
-    const std::vector<std::string>& missing = QdFiles::notInstalled;
+    const std::vector<std::string>& missing = installed.notInstalled;
     fmt::print(stderr, "{} of the game's own files could not be installed{}; the next start tries again:\n",
-               missing.size(), QdFiles::notInstalledBecause == Files::Failure::diskFull ? ", as the disk is full" : "");
+               missing.size(), installed.because == Files::Failure::diskFull ? ", as the disk is full" : "");
     for (const std::string& file : missing) fmt::print(stderr, "  {}\n", file);
-    QdMsg::notify(notInstalledNotice(missing.size(), QdFiles::notInstalledBecause));
+    QdMsg::notify(notInstalledNotice(missing.size(), installed.because));
 }
 
 }  // namespace

@@ -133,8 +133,15 @@ void QdFiles::addInFileList(List& curList, QdFilesType pType, const std::string&
     curList.emplace_back(std::make_shared<QdFile>(fileName, pType))->version = version;
 }
 
-bool QdFiles::InitDir() const {
-    if (SubType != QdFileSubCateogory::Dft) return true;
+void QdFiles::Installation::add(Installation other) {
+    isComplete = isComplete && other.isComplete;
+    if (because == Files::Failure::none) because = other.because;
+    notInstalled.insert(notInstalled.end(), std::make_move_iterator(other.notInstalled.begin()),
+                        std::make_move_iterator(other.notInstalled.end()));
+}
+
+QdFiles::Installation QdFiles::InitDir() const {
+    if (SubType != QdFileSubCateogory::Dft) return {};
     const bool isHelp = type == QdFilesType::help;
     std::atomic<bool> isComplete = isHelp || makeSubFolders(type);
     const Path folder = isHelp ? getPath(type) : getPath(type, SubType);
@@ -150,18 +157,20 @@ bool QdFiles::InitDir() const {
     std::vector<char> hasFailed(copies.size(), false);
     inParallel(int(copies.size()), [&](int i) {
         const auto& [source, target] = copies[i];
-        if (Files::copy(source, target)) return;
+        const FileStatus copied = Files::copy(source, target);
+        if (copied) return;
         Log::warning("Error copy file from: {} to {}", source.string(), target.string());
-        failures[std::size_t(i)] = Files::lastFailure();  // the reason is the copying thread's own
+        failures[std::size_t(i)] = copied.failure;
         hasFailed[std::size_t(i)] = true;
         isComplete = false;
     });
+    Installation installed{.isComplete = isComplete};
     for (std::size_t i = 0; i < copies.size(); ++i) {
         if (!hasFailed[i]) continue;
-        notInstalled.push_back(copies[i].second.native());
-        if (notInstalledBecause == Files::Failure::none) notInstalledBecause = failures[i];
+        installed.notInstalled.push_back(copies[i].second.native());
+        if (installed.because == Files::Failure::none) installed.because = failures[i];
     }
-    return isComplete;
+    return installed;
 }
 
 bool QdFiles::isNeadUpdate(const QdFile& newFile, const std::string& oldFileName) const {

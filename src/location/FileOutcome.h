@@ -8,12 +8,20 @@ namespace taltrove {
 enum class FileRefusal {
     none,
     tooManyObjects,  ///< more objects than a location may hold
+    tooManyLines,    ///< more lines than a location of the most objects would have
     tooLarge,        ///< larger than any game file
     notAGameFile,    ///< none of its type's keys, or values that the game cannot use
+    unknownTerrain,  ///< it is made for a terrain that the game does not have
     blankName,
-    longName,  ///< a name whose file name would not fit in a folder
-    badName,   ///< a name with a character that a file name can't hold, or "." or ".."
+    longName,     ///< a name whose file name would not fit in a folder
+    badName,      ///< a name with a character that a file name can't hold, or "." or ".."
+    controlName,  ///< a name with a line break, a tab or another character that is not shown
     nothingToSave,
+    missing,   ///< nothing bears its name
+    notAFile,  ///< a pipe, a device or a socket
+    isFolder,
+    notReadable,  ///< this account may not read it
+    changing,     ///< it grew or shrank while it was read
     diskFull,
     notWritable,
     inTheWay,  ///< the name is taken, by a file or a folder
@@ -27,16 +35,25 @@ public:
     FileOutcome(FileRefusal why = FileRefusal::none) : refusal(why) {}
     explicit operator bool() const { return refusal == FileRefusal::none; }
 
-    /// The outcome of the call of `Files` just made: `succeeded`, or the reason that it recorded.
-    static FileOutcome ofFiles(bool succeeded) {
-        if (succeeded) return {};
-        switch (Files::lastFailure()) {
-            case Files::Failure::diskFull: return FileRefusal::diskFull;
-            case Files::Failure::notWritable: return FileRefusal::notWritable;
-            case Files::Failure::inTheWay: return FileRefusal::inTheWay;
-            case Files::Failure::tooLarge: return FileRefusal::tooLarge;
-            default: return FileRefusal::other;
+    /// The outcome of a call of `Files`, with its reason.
+    FileOutcome(FileStatus status) : FileOutcome(status.failure) {}
+    FileOutcome(FileFailure failure) : refusal(refusalOf(failure)) {}
+
+    static FileRefusal refusalOf(FileFailure failure) {
+        switch (failure) {
+            case FileFailure::none: return FileRefusal::none;
+            case FileFailure::missing: return FileRefusal::missing;
+            case FileFailure::notAFile: return FileRefusal::notAFile;
+            case FileFailure::isFolder: return FileRefusal::isFolder;
+            case FileFailure::notReadable: return FileRefusal::notReadable;
+            case FileFailure::changing: return FileRefusal::changing;
+            case FileFailure::tooLarge: return FileRefusal::tooLarge;
+            case FileFailure::diskFull: return FileRefusal::diskFull;
+            case FileFailure::notWritable: return FileRefusal::notWritable;
+            case FileFailure::inTheWay: return FileRefusal::inTheWay;
+            case FileFailure::other: return FileRefusal::other;
         }
+        return FileRefusal::other;
     }
 
     FileRefusal refusal;

@@ -199,7 +199,7 @@ FileOutcome QdFile::Save(std::string_view contents) {
     Log::info("Save file: {}", fileName);
     if (fileName.empty())
         return refusalOfName(baseName) != FileRefusal::none ? refusalOfName(baseName) : FileRefusal::other;
-    return FileOutcome::ofFiles(Files::write(fileName, contents));
+    return Files::write(fileName, contents);
 }
 
 void QdFile::loadInfo() {

@@ -221,20 +221,20 @@ std::string QdFiles::getPath(QdFilesType pType, QdFilesType pParentType, QdFileS
 bool QdFiles::MakeDir(const std::string& srcPath) {
     if (Files::isFolder(srcPath)) return true;
     Log::info("Create dir: {}", srcPath);
-    return Files::createFolders(srcPath);
+    return bool(Files::createFolders(srcPath));
 }
 
 namespace {
 
-/// None when the file cannot be read, or is larger than any game file, which is refused by its size alone.
-std::optional<std::string> contentToCopy(const std::string& file) {
-    std::optional<std::string> content = Files::readWhole(file, QdFile::largestFile);
-    if (!content) Log::warning("Error copy file from: {}: it cannot be read, or is larger than any game file", file);
+/// The file's content, or why it cannot be read; one larger than any game file is refused by its size alone.
+FileContent contentToCopy(const std::string& file) {
+    FileContent content = Files::readWhole(file, QdFile::largestFile);
+    if (!content) Log::warning("Error copy file from: {}: it cannot be read ({})", file, int(content.failure));
     return content;
 }
 
 FileOutcome place(std::string_view content, const std::string& target) {
-    const FileOutcome placed = FileOutcome::ofFiles(Files::writeAsNew(target, content));
+    const FileOutcome placed = Files::writeAsNew(target, content);
     if (placed.refusal == FileRefusal::inTheWay)
         Log::info("{} is taken", target);
     else if (!placed)
@@ -246,14 +246,14 @@ FileOutcome place(std::string_view content, const std::string& target) {
 
 bool QdFiles::copy(const std::string& srcFileName, const std::string& trgFileName) {
     Log::info("copy file from: {} to {}", srcFileName, trgFileName);
-    const std::optional<std::string> content = contentToCopy(srcFileName);
-    return content && place(*content, trgFileName);
+    const FileContent content = contentToCopy(srcFileName);
+    return content && place(content.bytes, trgFileName);
 }
 
 FileOutcome QdFiles::copy(QdFile& extFile) {
-    const std::optional<std::string> content = contentToCopy(extFile.getFullFileName());
-    if (!content) return FileOutcome::ofFiles(false);
-    return copy(extFile, *content);
+    const FileContent content = contentToCopy(extFile.getFullFileName());
+    if (!content) return content.failure;
+    return copy(extFile, content.bytes);
 }
 
 FileOutcome QdFiles::copy(QdFile& extFile, std::string_view content) {

@@ -91,12 +91,18 @@ public:
     static void initMetadate();
     static const List& getFileList(QdFilesType pType);
     static void addInFileList(List& curList, QdFilesType pType, const std::string& fileName, int version);
-    /// Installs the packaged files that are missing or outdated; false when any of them failed, which then adds
-    /// them to `notInstalled`.
-    bool InitDir() const;
-    /// The built-in files that could not be installed, and why the first of them failed, as far as that is known.
-    static inline std::vector<std::string> notInstalled;
-    static inline Files::Failure notInstalledBecause = Files::Failure::none;
+    /// What installing the packaged files did: false when any of them failed, which it names, with why the first
+    /// of them failed, as far as that is known.
+    struct Installation {
+        bool isComplete = true;
+        std::vector<std::string> notInstalled;
+        Files::Failure because = Files::Failure::none;
+
+        explicit operator bool() const { return isComplete; }
+        void add(Installation other);
+    };
+    /// Installs the packaged files that are missing or outdated.
+    Installation InitDir() const;
     bool isNeadUpdate(const QdFile& newFile, const std::string& oldFileName) const;
 
     // Copying, deleting and sharing

@@ -66,17 +66,17 @@ QdReciveMenuUI::Verdict QdReciveMenuUI::examineFile() {
         return {ErrorCodes::FileTypeNotSuport, refusal};
 
     // Read once: another program may change the file meanwhile, and what is examined must be what is filed.
-    std::optional<std::string> content = Files::readWhole(ReciveUri, QdFile::largestFile);
-    if (!content) return {ErrorCodes::ErrorOpenFile, FileOutcome::ofFiles(false).refusal};
-    if (content->empty()) return {ErrorCodes::ErrorOpenFile};
+    FileContent content = Files::readWhole(ReciveUri, QdFile::largestFile);
+    if (!content) return {ErrorCodes::ErrorOpenFile, FileOutcome(content.failure).refusal};
+    if (content.bytes.empty()) return {ErrorCodes::ErrorOpenFile, FileRefusal::notAGameFile};
     // Anything can bear a game file's name, also a link to a file of the system, which would then be shared.
-    if (const FileRefusal refusal = refusalOfContent(file, *content); refusal != FileRefusal::none)
+    if (const FileRefusal refusal = refusalOfContent(file, content.bytes); refusal != FileRefusal::none)
         return {refusal == FileRefusal::notAGameFile ? ErrorCodes::FileTypeNotSuport : ErrorCodes::ErrorOpenFile,
                 refusal};
-    file.loadInfo(*content);
-    if (!file.isLoadInfo) return {ErrorCodes::ErrorOpenFile};
+    file.loadInfo(content.bytes);
+    if (!file.isLoadInfo) return {ErrorCodes::ErrorOpenFile, FileRefusal::notAGameFile};
     if (file.version > QdGlbOptions::version) return {ErrorCodes::oldVersion};
-    receivedContent = std::move(*content);
+    receivedContent = std::move(content.bytes);
     return {ErrorCodes::Ok};
 }
 

@@ -44,6 +44,24 @@ constexpr Translations notices[] = {
      "Había demasiados archivos esperando a abrirse, así que {1} se han quedado fuera, empezando por este. Vuelve a "
      "abrirlos más tarde:\n{0}",
      "Слишком много файлов ждали открытия, поэтому пропущено файлов: {1}, начиная с этого. Откройте их позже:\n{0}"},
+    {"It has more lines than a location may: at most {}.",
+     "Tiene más líneas de las que admite una ubicación: {} como máximo.",
+     "В нём больше строк, чем может быть в локации: не более {}."},
+    {"It is made for a terrain that this game does not have.", "Está hecho para un terreno que este juego no tiene.",
+     "Он сделан для местности, которой нет в этой игре."},
+    {"A name can't hold a line break, a tab or another character that is not shown.",
+     "Un nombre no puede llevar saltos de línea, tabuladores ni otros caracteres que no se ven.",
+     "Имя не может содержать перевод строки, табуляцию или другие невидимые символы."},
+    {"The file is no longer there.", "El archivo ya no está.", "Этого файла больше нет."},
+    {"It is not a plain file, but a pipe, a device or a socket.",
+     "No es un archivo normal, sino una tubería, un dispositivo o un socket.",
+     "Это не обычный файл, а канал, устройство или сокет."},
+    {"It is a folder, not a file.", "Es una carpeta, no un archivo.", "Это папка, а не файл."},
+    {"This account may not read it.", "Esta cuenta no tiene permiso para leerlo.",
+     "Этой учётной записи запрещено его читать."},
+    {"It changed while it was read. Open it again once it is complete.",
+     "Cambió mientras se leía. Vuelve a abrirlo cuando esté completo.",
+     "Он изменился во время чтения. Откройте его снова, когда он будет готов."},
 };
 static_assert(std::size(notices) == size_t(Notice::Count));
 
@@ -71,17 +89,31 @@ std::string leftOutNotice(std::string_view first, std::size_t count) {
                        count);
 }
 
+namespace {
+
+/// Written as the language writes large numbers.
+std::string largeNumber(int number) {
+    constexpr const char* groupMarks[] = {",", ".", "\u00A0"};
+    std::string digits = std::to_string(number);
+    for (auto at = std::ptrdiff_t(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(std::size_t(at), groupMarks[size_t(QdLocale::language)]);
+    return digits;
+}
+
+}  // namespace
+
 std::string reasonOf(FileRefusal why) {
     using enum FileRefusal;
     switch (why) {
-        case tooManyObjects: {
-            // Written as the language writes large numbers.
-            constexpr const char* groupMarks[] = {",", ".", "\u00A0"};
-            std::string most = std::to_string(locationKey::mostItems);
-            for (auto at = std::ptrdiff_t(most.size()) - 3; at > 0; at -= 3)
-                most.insert(std::size_t(at), groupMarks[size_t(QdLocale::language)]);
-            return noticeAbout(Notice::TooManyObjects, most);
-        }
+        case tooManyObjects: return noticeAbout(Notice::TooManyObjects, largeNumber(locationKey::mostItems));
+        case tooManyLines: return noticeAbout(Notice::TooManyLines, largeNumber(locationKey::mostLines));
+        case unknownTerrain: return noticeAbout(Notice::UnknownTerrain, "");
+        case controlName: return noticeAbout(Notice::ControlInName, "");
+        case missing: return noticeAbout(Notice::NotThere, "");
+        case notAFile: return noticeAbout(Notice::NotAFile, "");
+        case isFolder: return noticeAbout(Notice::IsAFolder, "");
+        case notReadable: return noticeAbout(Notice::NotReadable, "");
+        case changing: return noticeAbout(Notice::Changing, "");
         case tooLarge: return noticeAbout(Notice::TooLarge, "");
         case notAGameFile: return noticeAbout(Notice::NotAGameFile, "");
         case blankName: return QdLocale::getInfoString(IDsInfo::ERR_BLANKNAME);

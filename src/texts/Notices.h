@@ -24,6 +24,14 @@ enum class Notice {
     NothingToSave,
     LeftOut,
     SeveralLeftOut,
+    TooManyLines,
+    UnknownTerrain,
+    ControlInName,
+    NotThere,
+    NotAFile,
+    IsAFolder,
+    NotReadable,
+    Changing,
     Count
 };
 

@@ -1,4 +1,6 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -78,8 +80,8 @@ using Disk = IsolatedTest;
 
 TEST_F(Disk, FailuresAreReportedAndLeaveNothingBehind) {
     ASSERT_TRUE(Files::write(dataFolder / "folder/file", "old"));
-    EXPECT_FALSE(Files::write(dataFolder / "folder", "a folder is in the way"));
-    EXPECT_FALSE(Files::write(dataFolder / "folder/file/below", "a file is in the way"));
+    EXPECT_EQ(Files::write(dataFolder / "folder", "a folder is in the way").failure, FileFailure::inTheWay);
+    EXPECT_EQ(Files::write(dataFolder / "folder/file/below", "a file is in the way").failure, FileFailure::inTheWay);
     EXPECT_EQ(Files::read(dataFolder / "folder/file"), "old");
     const auto isLeftOver = [](const auto& entry) {
         return entry.path().filename() != SingleCopy::lockName && entry.path().filename() != SingleCopy::socketName;
@@ -90,6 +92,43 @@ TEST_F(Disk, FailuresAreReportedAndLeaveNothingBehind) {
     ASSERT_EQ(mkfifo((dataFolder / "pipes/pipe").c_str(), 0600), 0);
     EXPECT_FALSE(Files::read(dataFolder / "pipes/pipe"));
     EXPECT_TRUE(Files::list(dataFolder / "pipes").empty());
+}
+
+TEST_F(Disk, AFileThatCannotBeReadWholeSaysWhy) {
+    const Path unreadable = dataFolder / "unreadable";
+    ASSERT_TRUE(Files::write(unreadable, "secret"));
+    ASSERT_EQ(::chmod(unreadable.c_str(), 0), 0);
+    ASSERT_EQ(mkfifo((dataFolder / "pipe").c_str(), 0600), 0);
+    ASSERT_TRUE(Files::write(dataFolder / "large", std::string(100, 'x')));
+    const struct {
+        Path file;
+        FileFailure failure;
+    } cases[] = {
+        {dataFolder / "missing", FileFailure::missing},
+        {dataFolder / "large/below", FileFailure::missing},
+        {dataFolder, FileFailure::isFolder},
+        {dataFolder / "pipe", FileFailure::notAFile},
+        {"/dev/null", FileFailure::notAFile},
+        {dataFolder / "large", FileFailure::tooLarge},
+        // It says that it is empty, and then is not: as a file that grows while it is read.
+        {"/proc/self/status", FileFailure::changing},
+    };
+    for (const auto& [file, failure] : cases) EXPECT_EQ(Files::readWhole(file, 99).failure, failure) << file;
+
+    // Root may read anything, so the account that may not read it is another.
+    const bool asAnother = ::geteuid() == 0;
+    std::fflush(nullptr);
+    const pid_t child = asAnother ? ::fork() : 0;
+    if (child == 0) {
+        if (asAnother && ::setuid(65534) != 0) _exit(2);
+        const FileFailure failure = Files::readWhole(unreadable, 99).failure;
+        if (asAnother) _exit(failure == FileFailure::notReadable ? 0 : 1);
+        EXPECT_EQ(failure, FileFailure::notReadable);
+        return;
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "as another account: " << status;
 }
 
 TEST(Launches, AProgramThatFailsAfterAWhileIsStillReported) {

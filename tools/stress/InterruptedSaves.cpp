@@ -26,7 +26,7 @@ struct Subject {
     const char* name;
     Path file;
     std::function<void(int)> change;
-    std::function<bool()> save;
+    std::function<FileOutcome()> save;
 };
 
 /// One undisturbed save: what it replaces, what it writes, and what that takes.
@@ -92,8 +92,9 @@ bool interruptOnce(const Subject& subject, int variant, Random& random) {
         subject.change(0);  // or the settings would see no need to save
         subject.change(variant + 1);
         arrange(mishap, rehearsal, random);
-        if (subject.save()) _exit(EXIT_SUCCESS);
-        _exit(Files::lastFailure() == Files::Failure::diskFull ? failedForRoom : EXIT_FAILURE);
+        const FileOutcome saved = subject.save();
+        if (saved) _exit(EXIT_SUCCESS);
+        _exit(saved.refusal == FileRefusal::diskFull ? failedForRoom : EXIT_FAILURE);
     });
 
     const std::string content = contentOf(subject.file);
@@ -113,7 +114,7 @@ bool interruptOnce(const Subject& subject, int variant, Random& random) {
 
 Subject theOpenScene(const char* name) {
     const auto change = [](int variant) { QdGlbOptions::curTeams.TeamList[0].numBots = -variant; };
-    const auto save = [] { return bool(QdTerrainIO::SaveTerrain("Interrupted")); };
+    const auto save = [] { return QdTerrainIO::SaveTerrain("Interrupted"); };
     change(0);  // the teams outlive scenes, and may hold a variant that is still to come
     if (!save()) fail(fmt::format("the {} could not be saved at all", name));
     return {name, QdGlbOptions::curSaveFile->getFullFileName(), change, save};
@@ -135,7 +136,7 @@ Subject savedGame(Session& session) {
 Subject settings(const Options& options) {
     QdGlbOptions::SaveGame();
     const auto change = [](int variant) { Settings::setInt("AskRateCount", -variant); };
-    return {"settings", options.dataFolder / "settings.json", change, Settings::save};
+    return {"settings", options.dataFolder / "settings.json", change, [] { return FileOutcome{Settings::save()}; }};
 }
 
 void interrupt(const Subject& subject, const Round& round) {

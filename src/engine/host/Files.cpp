@@ -37,25 +37,34 @@ public:
     const int number;
 };
 
-thread_local Files::Failure lastReason = Files::Failure::none;
-
-/// Keeps the reason of a failed call in `errno` for the player.
-bool failed() {
-    switch (errno) {
+/// The reason, as far as a player can act on it, of a failed call whose error is `error`.
+FileFailure failureOf(int error) {
+    switch (error) {
         case ENOSPC:
         case EDQUOT:
-        case EFBIG: lastReason = Files::Failure::diskFull; break;
+        case EFBIG: return FileFailure::diskFull;
         case EACCES:
         case EPERM:
-        case EROFS: lastReason = Files::Failure::notWritable; break;
+        case EROFS: return FileFailure::notWritable;
         case EEXIST:
         case EISDIR:
         case ENOTDIR:
         case ENOTEMPTY:
-        case ELOOP: lastReason = Files::Failure::inTheWay; break;
-        default: lastReason = Files::Failure::other;
+        case ELOOP: return FileFailure::inTheWay;
+        default: return FileFailure::other;
     }
-    return false;
+}
+
+/// Why `file` cannot be read as a game file, when it is not a regular file that this account may read.
+FileFailure unreadable(const Path& file, int error) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return FileFailure::missing;
+        return errno == EACCES ? FileFailure::notReadable : FileFailure::other;
+    }
+    if (S_ISDIR(status.st_mode)) return FileFailure::isFolder;
+    if (!S_ISREG(status.st_mode)) return FileFailure::notAFile;
+    return error == EACCES || error == EPERM ? FileFailure::notReadable : FileFailure::other;
 }
 
 bool isTemporary(const Path& file) {
@@ -84,11 +93,13 @@ void removeIfAbandoned(const Path& temporary) {
 /// A regular file opened for reading, without blocking on a pipe or a device that bears its name.
 class OpenedFile {
 public:
-    explicit OpenedFile(const Path& file) : in(file, O_RDONLY | O_NONBLOCK) {
+    explicit OpenedFile(const Path& file) : in(file, O_RDONLY | O_NONBLOCK), openingError(in ? 0 : errno) {
         isRegular = in && ::fstat(in.number, &status) == 0 && S_ISREG(status.st_mode);
     }
 
     explicit operator bool() const { return isRegular; }
+    /// Why it is not open as a regular file.
+    FileFailure failure(const Path& file) const { return unreadable(file, openingError); }
     std::size_t size() const { return std::size_t(status.st_size); }
 
     /// At most `wanted` bytes from the start; none when the system fails.
@@ -116,6 +127,7 @@ public:
 
 private:
     const Descriptor in;
+    const int openingError;
     struct stat status {};
     bool isRegular = false;
 };
@@ -130,28 +142,16 @@ std::optional<std::string> Files::read(const Path& file, std::size_t maxBytes) {
     return in.read(size);
 }
 
-std::optional<std::string> Files::readWhole(const Path& file, std::size_t largest) {
-    lastReason = Failure::other;
-    if (!isFile(file)) return std::nullopt;  // opening a device could already act on it
+FileContent Files::readWhole(const Path& file, std::size_t largest) {
+    if (!isFile(file)) return {.failure = unreadable(file, 0)};  // opening a device could already act on it
     const OpenedFile in{file};
-    if (!in) return std::nullopt;
-    if (in.size() > largest) {
-        lastReason = Failure::tooLarge;
-        return std::nullopt;
-    }
+    if (!in) return {.failure = in.failure(file)};
+    if (in.size() > largest) return {.failure = FileFailure::tooLarge};
     // A file that is still being written is refused as it is read: the part read would not be all of it.
     std::optional<std::string> content = in.read(in.size());
-    if (!content || content->size() != in.size() || !in.isAtEnd()) return std::nullopt;
-    lastReason = Failure::none;
-    return content;
-}
-
-Files::Failure Files::lastFailure() {
-    return lastReason;
-}
-
-void Files::forgetFailure() {
-    lastReason = Failure::none;
+    if (!content) return {.failure = FileFailure::other};
+    if (content->size() != in.size() || !in.isAtEnd()) return {.failure = FileFailure::changing};
+    return {.bytes = std::move(*content)};
 }
 
 namespace {
@@ -167,34 +167,33 @@ bool place(const Path& temporary, const Path& file, bool mayReplace) {
     return true;
 }
 
-bool writeAs(const Path& file, std::string_view content, bool mayReplace) {
+FileStatus writeAs(const Path& file, std::string_view content, bool mayReplace) {
     const Path folder = file.has_parent_path() ? file.parent_path() : Path{"."};
     const Path temporary = folder / fmt::format("{}{}", temporaryPrefix, ::gettid());
-    lastReason = Files::Failure::none;
-    if (!Files::createFolders(folder) || !writeAndFlush(temporary, content) || !place(temporary, file, mayReplace)) {
+    if (const FileStatus folderMade = Files::createFolders(folder); !folderMade) return folderMade;
+    if (!writeAndFlush(temporary, content) || !place(temporary, file, mayReplace)) {
         const int reason = errno;
-        failed();
         Log::warning("Could not write {}: {}", file.native(), std::strerror(reason));
         Files::remove(temporary);
-        return false;
+        return failureOf(reason);
     }
     // Makes the rename itself survive a power cut. Not every file system can, and the file is whole either way.
     if (const Descriptor directory{folder, O_RDONLY | O_DIRECTORY}) ::fsync(directory.number);
-    return true;
+    return {};
 }
 
 }  // namespace
 
-bool Files::write(const Path& file, std::string_view content) {
+FileStatus Files::write(const Path& file, std::string_view content) {
     return writeAs(file, content, true);
 }
 
-bool Files::copy(const Path& from, const Path& to) {
-    const auto content = readWhole(from, largestFile);
-    return content && write(to, *content);
+FileStatus Files::copy(const Path& from, const Path& to) {
+    const FileContent content = readWhole(from, largestFile);
+    return content ? write(to, content.bytes) : FileStatus{content.failure};
 }
 
-bool Files::writeAsNew(const Path& file, std::string_view content) {
+FileStatus Files::writeAsNew(const Path& file, std::string_view content) {
     return writeAs(file, content, false);
 }
 
@@ -242,12 +241,11 @@ bool Files::removeInside(const Path& root, const Path& path) {
     return isRemoved;
 }
 
-bool Files::createFolders(const Path& folder) {
+FileStatus Files::createFolders(const Path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (isFolder(folder)) return true;
-    if (error) errno = error.value();
-    return failed();
+    if (isFolder(folder)) return {};
+    return error ? failureOf(error.value()) : FileFailure::inTheWay;
 }
 
 bool Files::isFile(const Path& path) {

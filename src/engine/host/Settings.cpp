@@ -112,9 +112,12 @@ void Settings::remove(std::string_view key) {
     hasChanged |= values.erase(text::repaired(key)) > 0;
 }
 
-bool Settings::save() {
-    if (hasChanged && !storeFile.empty()) hasChanged = !Files::write(storeFile, values.dump(2) + "\n");
-    return !hasChanged;
+FileStatus Settings::save() {
+    if (!hasChanged) return {};
+    if (storeFile.empty()) return FileFailure::other;  // nowhere to keep it, as the damaged file could not be set aside
+    const FileStatus saved = Files::write(storeFile, values.dump(2) + "\n");
+    hasChanged = !saved;
+    return saved;
 }
 
 void Settings::open(const Path& file) {

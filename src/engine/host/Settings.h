@@ -27,7 +27,7 @@ public:
     static void remove(std::string_view key);
 
     /// Writes the file if anything changed. The engine also does so between scenes and on quitting.
-    static bool save();
+    static FileStatus save();
     /// Forgets all values and reads `file`. A damaged one, or one larger than `largestFile`, is kept aside under
     /// another name.
     static void open(const Path& file);
