@@ -6,12 +6,14 @@
 
 #include "content/Content.h"
 #include "content/GameIcon.h"
+#include "core/QdLocale.h"
 #include "engine/host/Host.h"
 #include "engine/host/Log.h"
 #include "engine/host/Settings.h"
 #include "engine/host/SingleCopy.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Scenes.h"
+#include "texts/StartNotices.h"
 
 namespace taltrove {
 namespace {
@@ -25,11 +27,12 @@ Engine::Setup prepare(const Options& options) {
     if (!Scenes::exists(options.scene)) throw StartFailure{fmt::format("there is no scene \"{}\"", options.scene)};
 
     if (!options.dataFolder.empty()) Host::setDataFolder(options.dataFolder);
-    if (SingleCopy::claim(Host::dataFolder(), std::nullopt) != SingleCopy::Claim::taken)
+    if (SingleCopy::claim(Host::dataFolder(), std::nullopt).claim != SingleCopy::Claim::taken)
         throw StartFailure{
             fmt::format("another copy of the game uses the data folder {}", Host::dataFolder().native())};
     Settings::open(Host::dataFolder() / "settings.json");
-    if (options.file) Host::handOver(*options.file);  // first in the queue: later starts come after it
+    // After the files that an earlier copy left waiting, and before those of later starts: in the order they came.
+    if (options.file) SingleCopy::queue().add(*options.file);
     Random::shared() = Random{options.seed};
     return {"Taltrove", options.size, options.isFullscreen, !options.hasWindow,
             options.hasWindow ? content::gameIcon(windowIconPixels) : Bitmap{}};
@@ -40,24 +43,19 @@ Engine::Setup prepare(const Options& options) {
 std::optional<int> claimDataFolder(const Options& options, std::string_view program) {
     if (!options.dataFolder.empty()) Host::setDataFolder(options.dataFolder);
     const Path& folder = Host::dataFolder();
-    const SingleCopy::Claim claim = SingleCopy::claim(folder, options.file);
-    const std::string because = SingleCopy::reason().empty() ? "" : ": " + SingleCopy::reason();
-    switch (claim) {
+    const SingleCopy::Outcome outcome = SingleCopy::claim(folder, options.file);
+    switch (outcome.claim) {
         case SingleCopy::Claim::taken: return std::nullopt;
         case SingleCopy::Claim::handedOver: return EXIT_SUCCESS;
         case SingleCopy::Claim::busy:
-            if (options.file)
-                fmt::print(stderr, "{}: the copy of the game that uses {} did not take {}{}\n", program,
-                           folder.native(), *options.file, because);
-            else
-                fmt::print(stderr, "{}: another copy of the game already uses the data folder {}{}\n", program,
-                           folder.native(), because);
-            return EXIT_FAILURE;
-        case SingleCopy::Claim::failed:
-            fmt::print(stderr, "{}: the data folder {} cannot be locked for this copy alone{}\n", program,
-                       folder.native(), because);
-            return EXIT_FAILURE;
+        case SingleCopy::Claim::unanswered:
+        case SingleCopy::Claim::failed: break;
     }
+    // Said where a player who started from the launcher sees it too.
+    QdLocale::setLanguage();
+    const std::string notice = startNotice(outcome, folder, options.file);
+    fmt::print(stderr, "{}: {}\n", program, notice);
+    if (program == "taltrove") Host::showNotice(QdLocale::getInfoString(IDsInfo::APP_NAME), notice);
     return EXIT_FAILURE;
 }
 

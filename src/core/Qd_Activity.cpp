@@ -4,8 +4,8 @@
 #include "core/QdLocale.h"
 #include "core/QdMsg.h"
 #include "core/QdSceenRetSteck.h"
-#include "engine/host/Host.h"
 #include "engine/host/Log.h"
+#include "engine/host/SingleCopy.h"
 #include "engine/scene/Scenes.h"
 #include "location/QdReciveMenuUI.h"
 #include "texts/Notices.h"
@@ -13,18 +13,18 @@
 namespace taltrove {
 
 std::string Qd_Activity::getMediaUri() {
-    return Host::handedOverFile().value_or("");
+    return SingleCopy::queue().first().value_or("");
 }
 
 void Qd_Activity::clearMediaUri() {
-    Host::takeHandedOverFile();
+    SingleCopy::queue().takeFirst();
 }
 
 void Qd_Activity::isReciveActivity() {
     QdGlbOptions::Init();
     // Told on whatever screen is up, the received-file screen too; it stays when the next file's screen opens.
-    if (Host::hasLeftOutFiles() && QdMsg::ErrorTxt.empty()) {
-        const Host::LeftOut leftOut = Host::takeLeftOutFiles();
+    if (SingleCopy::queue().hasLeftOut() && QdMsg::ErrorTxt.empty()) {
+        const HandOverQueue::LeftOut leftOut = SingleCopy::queue().takeLeftOut();
         QdMsg::msgBox(leftOutNotice(leftOut.first, leftOut.count));
     }
     const std::string address = getMediaUri();

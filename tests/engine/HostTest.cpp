@@ -84,7 +84,8 @@ TEST_F(Disk, FailuresAreReportedAndLeaveNothingBehind) {
     EXPECT_EQ(Files::write(dataFolder / "folder/file/below", "a file is in the way").failure, FileFailure::inTheWay);
     EXPECT_EQ(Files::read(dataFolder / "folder/file"), "old");
     const auto isLeftOver = [](const auto& entry) {
-        return entry.path().filename() != SingleCopy::lockName && entry.path().filename() != SingleCopy::socketName;
+        const Path name = entry.path().filename();
+        return name != SingleCopy::lockName && name != SingleCopy::socketName && name != HandOverQueue::fileName;
     };
     EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator{dataFolder}, isLeftOver), 1);
 

@@ -101,6 +101,9 @@ struct HandedOver {
 
 HandedOver handOverToThisCopy(const Path& folder, const Path& file) {
     const Path errors = file.parent_path() / "start-errors.txt";
+    if (!Files::isFile(file)) {
+        EXPECT_TRUE(Files::write(file, "\nversion=12\n"));
+    }
     Start start{{"--data-dir", folder.native(), file.native()}, errors};
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{30};
     while (!start.hasEnded() && std::chrono::steady_clock::now() < giveUp) {
@@ -113,23 +116,47 @@ HandedOver handOverToThisCopy(const Path& folder, const Path& file) {
 
 using Lock = IsolatedTest;
 
+/// A file's content, mode and owner, to see that nothing changed it.
+struct FileState {
+    std::optional<std::string> content;
+    int mode = 0;
+    uid_t owner = 0;
+
+    explicit FileState(const Path& file) : content(Files::read(file)) {
+        struct stat status {};
+        if (::lstat(file.c_str(), &status) == 0) std::tie(mode, owner) = std::pair{int(status.st_mode), status.st_uid};
+    }
+    bool operator==(const FileState&) const = default;
+};
+
 TEST_F(Lock, IsForThisAccountAloneAndARefusalNamesItsCause) {
     EXPECT_EQ(modeOf(dataFolder), 0700);
     EXPECT_EQ(modeOf(dataFolder / SingleCopy::lockName), 0600);
 
+    // A file of the test's own stands for one elsewhere on the same disk, which a lock must never change.
+    const Path elsewhere = scratch.path / "elsewhere";
+    ASSERT_TRUE(Files::write(elsewhere, "not the game's"));
+    ASSERT_EQ(::chmod(elsewhere.c_str(), 0644), 0);
+    const FileState before{elsewhere};
     const Path folder = scratch.path / "other";
-    const std::pair<const char*, std::function<void()>> cases[] = {
-        {"not a plain file", [&] { std::filesystem::create_directories(folder / SingleCopy::lockName); }},
-        {"not a plain file", [&] { std::filesystem::create_symlink("/etc/passwd", folder / SingleCopy::lockName); }},
+    const std::pair<SingleCopy::Refusal, std::function<void()>> cases[] = {
+        {SingleCopy::Refusal::lockNotPlain,
+         [&] { std::filesystem::create_directories(folder / SingleCopy::lockName); }},
+        {SingleCopy::Refusal::lockNotPlain,
+         [&] { std::filesystem::create_symlink(elsewhere, folder / SingleCopy::lockName); }},
+        {SingleCopy::Refusal::lockLinked,
+         [&] { std::filesystem::create_hard_link(elsewhere, folder / SingleCopy::lockName); }},
+        {SingleCopy::Refusal::lockNotPlain, [&] { ::mkfifo((folder / SingleCopy::lockName).c_str(), 0600); }},
     };
     for (const auto& [cause, prepare] : cases) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         prepare();
-        EXPECT_EQ(SingleCopy::claim(folder, std::nullopt), SingleCopy::Claim::failed) << cause;
-        EXPECT_THAT(SingleCopy::reason(), HasSubstr(cause));
+        const SingleCopy::Outcome outcome = SingleCopy::claim(folder, std::nullopt);
+        EXPECT_EQ(outcome.claim, SingleCopy::Claim::failed) << int(cause);
+        EXPECT_EQ(outcome.why, cause);
+        EXPECT_TRUE(FileState{elsewhere} == before) << "the lock changed a file elsewhere";
     }
-    EXPECT_TRUE(Files::isFile("/etc/passwd"));
 }
 
 TEST_F(Lock, AnotherAccountCannotHoldItAndARootStartLeavesItToThePlayer) {
@@ -145,33 +172,58 @@ TEST_F(Lock, AnotherAccountCannotHoldItAndARootStartLeavesItToThePlayer) {
         return opened >= 0;  // then it can hold the lock whenever the player's copy is not running
     })) << "another account could take the lock";
 
-    // What keeps another account out names its cause: a folder it may not write, a lock that is not its own.
+    // What keeps another account out names its cause: a folder that is root's, a folder of its own that it may not
+    // write, a lock that is not its own.
+    const Path roots = scratch.path / "roots";
     const Path closed = scratch.path / "closed";
     const Path foreignLock = scratch.path / "foreign";
-    ASSERT_TRUE(Files::createFolders(closed) && Files::createFolders(foreignLock));
-    ASSERT_EQ(::chmod(closed.c_str(), 0755), 0);
+    ASSERT_TRUE(Files::createFolders(roots) && Files::createFolders(closed) && Files::createFolders(foreignLock));
+    ASSERT_EQ(::chmod(roots.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(closed.c_str(), 0555), 0);
     ASSERT_TRUE(Files::write(foreignLock / SingleCopy::lockName, ""));
     ASSERT_EQ(::chmod((foreignLock / SingleCopy::lockName).c_str(), 0600), 0);
-    ASSERT_EQ(::chown(foreignLock.c_str(), other->uid, other->gid), 0);
-    const std::pair<Path, std::string> refusals[] = {
-        {closed, "the folder is not writable"},
-        {foreignLock, fmt::format("its .lock belongs to another account ({})", ::getuid())},
+    for (const Path& folder : {closed, foreignLock}) ASSERT_EQ(::chown(folder.c_str(), other->uid, other->gid), 0);
+    const std::pair<Path, SingleCopy::Refusal> refusals[] = {
+        {roots, SingleCopy::Refusal::folderOfAnother},
+        {closed, SingleCopy::Refusal::folderNotWritable},
+        {foreignLock, SingleCopy::Refusal::lockOfAnother},
     };
     for (const auto& [folder, cause] : refusals)
         EXPECT_TRUE(asAccount(*other, [&] {
-            return SingleCopy::claim(folder, std::nullopt) == SingleCopy::Claim::failed &&
-                   SingleCopy::reason().find(cause) != std::string::npos;
-        })) << cause;
+            const SingleCopy::Outcome outcome = SingleCopy::claim(folder, std::nullopt);
+            return outcome.claim == SingleCopy::Claim::failed && outcome.why == cause &&
+                   (cause == SingleCopy::Refusal::folderNotWritable || outcome.account.starts_with("root (0)"));
+        })) << folder;
 
-    // A player's folder that a start as root used once.
+    // A start as root on a player's folder, or on a new one inside it, is refused at once and changes nothing.
     char name[] = "/tmp/taltrove-player-XXXXXX";
     ASSERT_TRUE(::mkdtemp(name));
     const Path players = name;
-    ASSERT_TRUE(Files::createFolders(players / "data"));
-    for (const Path& folder : {players, players / "data"})
-        ASSERT_EQ(::chown(folder.c_str(), other->uid, other->gid), 0);
-    Start asRoot{{"--data-dir", (players / "data").native()}, scratch.path / "root.txt"};
-    EXPECT_EQ(asRoot.finish(), 0) << asRoot.errors();
+    ASSERT_TRUE(Files::write(players / "data/settings.json", "{}\n"));
+    for (const Path& path : {players, players / "data", players / "data/settings.json"})
+        ASSERT_EQ(::chown(path.c_str(), other->uid, other->gid), 0);
+    const auto everything = [&] {
+        std::vector<std::pair<std::string, uid_t>> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator{players}) {
+            struct stat status {};
+            ::lstat(entry.path().c_str(), &status);
+            found.emplace_back(entry.path().native(), status.st_uid);
+        }
+        std::ranges::sort(found);
+        return found;
+    };
+    const auto before = everything();
+    const std::pair<Path, const char*> starts[] = {
+        {players / "data", "belongs to the account"},
+        {players / "data/new/taltrove", "would be made inside"},
+    };
+    for (const auto& [folder, cause] : starts) {
+        Start asRoot{{"--data-dir", folder.native()}, scratch.path / "root.txt"};
+        EXPECT_EQ(asRoot.finish(), 1) << asRoot.errors();
+        EXPECT_THAT(asRoot.errors(), HasSubstr(cause));
+        EXPECT_THAT(asRoot.errors(), HasSubstr(other->name));
+        EXPECT_EQ(everything(), before) << "the root start changed the player's folder";
+    }
     Start asPlayer{{"--data-dir", (players / "data").native()}, scratch.path / "player.txt", "/dev/null", other->uid};
     EXPECT_EQ(asPlayer.finish(), 0) << asPlayer.errors();
     std::filesystem::remove_all(players);
@@ -192,15 +244,15 @@ TEST_F(HandOver, ASlowStartNeverHoldsUpAFrameAndIsStillHeard) {
     send(slow, address.substr(10) + '\0');
     EXPECT_FALSE(SingleCopy::receive()) << "queued before its start confirmed";
     EXPECT_EQ(answerOn(slow), 'R');
-    EXPECT_FALSE(Host::handedOverFile());
+    EXPECT_FALSE(SingleCopy::queue().first());
     send(slow, "C");
     EXPECT_TRUE(SingleCopy::receive());
-    EXPECT_EQ(Host::handedOverFile(), address);
+    EXPECT_EQ(SingleCopy::queue().first(), address);
     EXPECT_EQ(answerOn(slow), 'Q');
 
     // One that gives up before it confirms leaves its place free and nothing queued.
-    Host::takeHandedOverFile();
-    for (std::size_t i = 0; i + 1 < Host::mostWaitingFiles; ++i) ASSERT_TRUE(Host::handOver("waiting"));
+    SingleCopy::queue().takeFirst();
+    for (std::size_t i = 0; i + 1 < HandOverQueue::mostWaiting; ++i) ASSERT_TRUE(SingleCopy::queue().add("waiting"));
     const int quitter = connectTo(dataFolder);
     send(quitter, address + '\0');
     SingleCopy::receive();
@@ -215,7 +267,7 @@ TEST_F(HandOver, ASlowStartNeverHoldsUpAFrameAndIsStillHeard) {
     send(tooMany, address + '\0');
     SingleCopy::receive();
     EXPECT_EQ(answerOn(tooMany), 'N');
-    EXPECT_EQ(Host::waitingFiles(), Host::mostWaitingFiles - 1);
+    EXPECT_EQ(SingleCopy::queue().size(), HandOverQueue::mostWaiting - 1);
     for (const int connection : silent) ::close(connection);
     for (const int connection : {slow, last, tooMany}) ::close(connection);
 }
@@ -233,6 +285,7 @@ TEST_F(HandOver, AStartIsToldYesOnlyOnceItsFileIsQueued) {
     ASSERT_EQ(::listen(listener, 1), 0);
 
     const std::string file = (scratch.path / "Terrain01~Late~.kvsavlocat").native();
+    ASSERT_TRUE(Files::write(file, "\nversion=12\n"));
     Start start({"--data-dir", folder.native(), file}, scratch.path / "errors.txt");
     pollfd incoming{.fd = listener, .events = POLLIN, .revents = 0};
     ASSERT_EQ(::poll(&incoming, 1, 30'000), 1) << "the start did not connect";
@@ -247,7 +300,7 @@ TEST_F(HandOver, AStartIsToldYesOnlyOnceItsFileIsQueued) {
     ::close(connection);  // ends, as a copy that quits, before its next frame would have queued the file
 
     EXPECT_EQ(start.finish(), 1) << "told yes for a file that was never queued";
-    EXPECT_THAT(start.errors(), HasSubstr("ended before it took it"));
+    EXPECT_THAT(start.errors(), HasSubstr("It ended before it took the file"));
     for (const int descriptor : {listener, lock}) ::close(descriptor);
 }
 
@@ -259,7 +312,7 @@ TEST_F(HandOver, AnotherAccountCanNeitherReachNorTakeItsSocket) {
     // The scratch folder itself may be closed to others; the data folder must be so on its own.
     ASSERT_EQ(::chmod(scratch.path.c_str(), 0755), 0);
     const Path folder = scratch.path / "player";
-    ASSERT_EQ(SingleCopy::claim(folder, std::nullopt), SingleCopy::Claim::taken);
+    ASSERT_EQ(SingleCopy::claim(folder, std::nullopt).claim, SingleCopy::Claim::taken);
     std::vector<Address> targets = listeningAddresses();
     ASSERT_EQ(targets.size(), 1u) << "this copy listens nowhere, or in more than one place";
     targets.emplace_back(folder / SingleCopy::socketName);
@@ -273,7 +326,7 @@ TEST_F(HandOver, AnotherAccountCanNeitherReachNorTakeItsSocket) {
             << "the other account reached the running copy on " << target.shown();
 
     // While no copy runs, the other account tries to take the addresses for itself, and keeps what it got.
-    ASSERT_EQ(SingleCopy::claim(dataFolder, std::nullopt), SingleCopy::Claim::taken);
+    ASSERT_EQ(SingleCopy::claim(dataFolder, std::nullopt).claim, SingleCopy::Claim::taken);
     EXPECT_FALSE(isSocket(folder / SingleCopy::socketName)) << "the copy left its socket behind";
     int report[2];
     ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
@@ -298,11 +351,11 @@ TEST_F(HandOver, AnotherAccountCanNeitherReachNorTakeItsSocket) {
     ::close(report[0]);
 
     // The player's copy starts again, and a later start hands it a file.
-    ASSERT_EQ(SingleCopy::claim(folder, std::nullopt), SingleCopy::Claim::taken);
+    ASSERT_EQ(SingleCopy::claim(folder, std::nullopt).claim, SingleCopy::Claim::taken);
     const Path file = scratch.path / "Terrain01~Secret~.kvsavlocat";
     const HandedOver start = handOverToThisCopy(folder, file);
     EXPECT_EQ(start.exitCode, 0) << start.errors;
-    EXPECT_EQ(Host::handedOverFile(), file.native());
+    EXPECT_EQ(SingleCopy::queue().first(), file.native());
     kill(squatter, SIGKILL);
     waitpid(squatter, nullptr, 0);
 }
@@ -310,13 +363,13 @@ TEST_F(HandOver, AnotherAccountCanNeitherReachNorTakeItsSocket) {
 TEST_F(HandOver, WorksOnAFolderWhosePathIsLongerThanASocketAddress) {
     Path folder = scratch.path;
     while (folder.native().size() <= 2 * sizeof(sockaddr_un::sun_path)) folder /= "a-folder-with-a-long-name";
-    ASSERT_EQ(SingleCopy::claim(folder, std::nullopt), SingleCopy::Claim::taken);
+    ASSERT_EQ(SingleCopy::claim(folder, std::nullopt).claim, SingleCopy::Claim::taken);
     EXPECT_TRUE(isSocket(folder / SingleCopy::socketName));
     EXPECT_EQ(modeOf(folder / SingleCopy::socketName), 0600);
     const Path file = scratch.path / "Terrain01~Far~.kvsavlocat";
     const HandedOver start = handOverToThisCopy(folder, file);
     EXPECT_EQ(start.exitCode, 0) << start.errors;
-    EXPECT_EQ(Host::handedOverFile(), file.native());
+    EXPECT_EQ(SingleCopy::queue().first(), file.native());
 }
 
 TEST_F(HandOver, TheSocketOfAKilledCopyIsReplacedAndOtherFilesInItsPlaceAreLeftAlone) {
@@ -334,14 +387,14 @@ TEST_F(HandOver, TheSocketOfAKilledCopyIsReplacedAndOtherFilesInItsPlaceAreLeftA
         ::close(script[1]);
     }  // killed at once
     ASSERT_TRUE(isSocket(socket)) << "the killed copy left no socket to replace";
-    ASSERT_EQ(SingleCopy::claim(folder, std::nullopt), SingleCopy::Claim::taken);
+    ASSERT_EQ(SingleCopy::claim(folder, std::nullopt).claim, SingleCopy::Claim::taken);
     const Path file = scratch.path / "Terrain01~Next~.kvsavlocat";
     const HandedOver start = handOverToThisCopy(folder, file);
     EXPECT_EQ(start.exitCode, 0) << start.errors;
-    EXPECT_EQ(Host::handedOverFile(), file.native());
+    EXPECT_EQ(SingleCopy::queue().first(), file.native());
 
     // A copy that quits takes its socket with it.
-    ASSERT_EQ(SingleCopy::claim(dataFolder, std::nullopt), SingleCopy::Claim::taken);
+    ASSERT_EQ(SingleCopy::claim(dataFolder, std::nullopt).claim, SingleCopy::Claim::taken);
     Start quitting{{"--data-dir", folder.native()}, scratch.path / "quitting.txt"};
     EXPECT_EQ(quitting.finish(), 0) << quitting.errors();
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(socket))) << "left behind on quitting";

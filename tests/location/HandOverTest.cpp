@@ -6,7 +6,7 @@
 
 #include "LocationTest.h"
 #include "core/QdMsg.h"
-#include "engine/host/Host.h"
+#include "engine/host/SingleCopy.h"
 #include "location/QdReciveMenuUI.h"
 #include "support/Starts.h"
 
@@ -66,7 +66,7 @@ TEST_F(HandedOver, ThreeStartsAtOnceAreEachOfferedInTurn) {
     for (const auto& start : starts.starts) EXPECT_EQ(start->finish(), 0) << start->errors();
     EXPECT_THAT(offered(), testing::UnorderedElementsAreArray(starts.files));
     EXPECT_EQ(Scenes::activeName(), "StartMenu");
-    EXPECT_FALSE(Host::handedOverFile());
+    EXPECT_FALSE(SingleCopy::queue().first());
 }
 
 TEST_F(HandedOver, SixStartsOnAnEmptyFolderAreEachOfferedTheWinnersOwnFirst) {
@@ -107,27 +107,27 @@ TEST_F(HandedOver, AStartToldNoIsNeverOffered) {
     driver->wait(1);
     driver->settle();
     EXPECT_EQ(Scenes::activeName(), "StartMenu");
-    EXPECT_FALSE(Host::handedOverFile());
+    EXPECT_FALSE(SingleCopy::queue().first());
 
     // While a location is open, files wait; one too many is refused, and says so.
     openNew("Terrain01");
-    while (Host::handOver("waiting")) continue;
+    while (SingleCopy::queue().add("waiting")) continue;
     Starts tooMany{scratch.path / "more", dataFolder, 1};
     framesUntilEnded(tooMany);
     EXPECT_EQ(tooMany.starts[0]->finish(), 1);
-    EXPECT_THAT(tooMany.starts[0]->errors(), HasSubstr("files waiting"));
-    for (std::size_t i = 0; i < Host::mostWaitingFiles; ++i, Host::takeHandedOverFile())
-        EXPECT_EQ(Host::handedOverFile(), "waiting");
-    EXPECT_FALSE(Host::handedOverFile());
+    EXPECT_THAT(tooMany.starts[0]->errors(), HasSubstr("64 files are waiting there already"));
+    for (std::size_t i = 0; i < HandOverQueue::mostWaiting; ++i, SingleCopy::queue().takeFirst())
+        EXPECT_EQ(SingleCopy::queue().first(), "waiting");
+    EXPECT_FALSE(SingleCopy::queue().first());
 }
 
 TEST_F(HandedOver, FilesLeftOutOfAFullQueueAreNamedToThePlayer) {
     // The received-file screen is up, so the files behind it wait; the queue fills.
-    ASSERT_TRUE(Host::handOver((scratch.path / "Terrain01~First~.kvsavlocat").native()));
+    ASSERT_TRUE(SingleCopy::queue().add((scratch.path / "Terrain01~First~.kvsavlocat").native()));
     driver->wait(1);
     driver->settle();
     ASSERT_EQ(Scenes::activeName(), QdReciveMenuUI::sceneName);
-    for (std::size_t i = 0; i < Host::mostWaitingFiles; ++i) ASSERT_TRUE(Host::handOver("waiting"));
+    for (std::size_t i = 0; i < HandOverQueue::mostWaiting; ++i) ASSERT_TRUE(SingleCopy::queue().add("waiting"));
     Starts refused{scratch.path, dataFolder, 1};
     framesUntilEnded(refused);
     EXPECT_EQ(refused.starts[0]->finish(), 1);
@@ -144,8 +144,8 @@ TEST_F(HandedOver, FilesLeftOutOfAFullQueueAreNamedToThePlayer) {
     driver->key(Key::Return);
     driver->settle();
     EXPECT_TRUE(QdMsg::ErrorTxt.empty()) << QdMsg::ErrorTxt;
-    EXPECT_FALSE(Host::hasLeftOutFiles());
-    EXPECT_EQ(Host::waitingFiles(), Host::mostWaitingFiles);
+    EXPECT_FALSE(SingleCopy::queue().hasLeftOut());
+    EXPECT_EQ(SingleCopy::queue().size(), HandOverQueue::mostWaiting);
 }
 
 }  // namespace

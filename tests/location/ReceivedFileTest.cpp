@@ -221,7 +221,7 @@ TEST_F(ReceivedFile, ASecondStartOnTheFolderHandsItsFileToTheFirstAndEnds) {
 
     const Finished third = runDrive({"--data-dir", dataFolder.native()}, errors);
     EXPECT_EQ(third.exitCode, 1);
-    EXPECT_EQ(third.errors, fmt::format("taltrove-drive: another copy of the game already uses the data folder {}\n",
+    EXPECT_EQ(third.errors, fmt::format("taltrove-drive: Another copy of Taltrove already uses the data folder {}.\n",
                                         dataFolder.native()));
 }
 
@@ -244,7 +244,7 @@ TEST_F(ReceivedFile, AKilledCopyLeavesTheFolderFree) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // from its creation to its lock
     const Finished meanwhile = runDrive({"--data-dir", other.native()}, errors);
     EXPECT_EQ(meanwhile.exitCode, 1) << "a second writer started";
-    EXPECT_THAT(meanwhile.errors, testing::HasSubstr("another copy of the game already uses the data folder"));
+    EXPECT_THAT(meanwhile.errors, testing::HasSubstr("Another copy of Taltrove already uses the data folder"));
 
     kill(first, SIGKILL);
     waitpid(first, nullptr, 0);

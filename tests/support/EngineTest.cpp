@@ -17,7 +17,7 @@ IsolatedTest::IsolatedTest() {
     Log::setVerbose(true);
     Host::interceptLaunches(true);
     Host::setDataFolder(dataFolder);
-    EXPECT_EQ(SingleCopy::claim(dataFolder, std::nullopt), SingleCopy::Claim::taken);
+    EXPECT_EQ(SingleCopy::claim(dataFolder, std::nullopt).claim, SingleCopy::Claim::taken);
     Settings::open(dataFolder / "settings.json");
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/host/Host.h"
+#include "engine/host/SingleCopy.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 
@@ -159,7 +160,7 @@ void Driver::touch(int finger, Touch::Phase phase, Vec2 point) {
 }
 
 void Driver::dropFile(const std::string& address) {
-    Host::handOver(address);
+    SingleCopy::queue().add(address);
     wait(pauseAfterPress);
     settle();
 }

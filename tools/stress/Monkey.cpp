@@ -14,6 +14,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/Log.h"
 #include "engine/host/Screen.h"
+#include "engine/host/SingleCopy.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
@@ -306,13 +307,8 @@ void spawnHanding(Handing& start, const std::string& drive) {
 
 /// The files waiting in the queue, which stays as it was.
 std::vector<std::string> waitingFiles() {
-    std::vector<std::string> files;
-    for (std::size_t i = Host::waitingFiles(); i > 0; --i) {
-        files.push_back(*Host::handedOverFile());
-        Host::takeHandedOverFile();
-        Host::handOver(files.back());
-    }
-    return files;
+    const auto& waiting = SingleCopy::queue().waiting();
+    return {waiting.begin(), waiting.end()};
 }
 
 }  // namespace

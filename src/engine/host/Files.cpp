@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "engine/host/Descriptor.h"
 #include "engine/host/Host.h"
 #include "engine/host/Log.h"
 
@@ -24,18 +25,9 @@ constexpr std::size_t largestFile = std::size_t{1} << 30;
 /// Short and apart from the real name, so that the longest name a folder allows can still be written.
 constexpr std::string_view temporaryPrefix = ".unfinished-";
 
-class Descriptor {
-public:
-    Descriptor(const Path& path, int flags) : number(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
-    Descriptor(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (number >= 0) ::close(number);
-    }
-
-    explicit operator bool() const { return number >= 0; }
-
-    const int number;
-};
+Descriptor opened(const Path& path, int flags) {
+    return Descriptor{::open(path.c_str(), flags | O_CLOEXEC, 0666)};
+}
 
 /// The reason, as far as a player can act on it, of a failed call whose error is `error`.
 FileFailure failureOf(int error) {
@@ -72,14 +64,14 @@ bool isTemporary(const Path& file) {
 }
 
 bool writeAndFlush(const Path& file, std::string_view content) {
-    const Descriptor out{file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW};
+    const Descriptor out = opened(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     if (!out) return false;
     while (!content.empty()) {
-        const ssize_t written = ::write(out.number, content.data(), content.size());
+        const ssize_t written = ::write(out.get(), content.data(), content.size());
         if (written < 0 && errno != EINTR) return false;
         if (written > 0) content.remove_prefix(std::size_t(written));
     }
-    return ::fsync(out.number) == 0;
+    return ::fsync(out.get()) == 0;
 }
 
 /// What a killed process left behind. Young ones are spared: another copy of the game may be writing them. Only the
@@ -93,8 +85,8 @@ void removeIfAbandoned(const Path& temporary) {
 /// A regular file opened for reading, without blocking on a pipe or a device that bears its name.
 class OpenedFile {
 public:
-    explicit OpenedFile(const Path& file) : in(file, O_RDONLY | O_NONBLOCK), openingError(in ? 0 : errno) {
-        isRegular = in && ::fstat(in.number, &status) == 0 && S_ISREG(status.st_mode);
+    explicit OpenedFile(const Path& file) : in(opened(file, O_RDONLY | O_NONBLOCK)), openingError(in ? 0 : errno) {
+        isRegular = in && ::fstat(in.get(), &status) == 0 && S_ISREG(status.st_mode);
     }
 
     explicit operator bool() const { return isRegular; }
@@ -107,7 +99,7 @@ public:
         std::string content(wanted, '\0');
         std::size_t filled = 0;
         while (filled < wanted) {
-            const ssize_t got = ::read(in.number, content.data() + filled, wanted - filled);
+            const ssize_t got = ::read(in.get(), content.data() + filled, wanted - filled);
             if (got == 0) break;
             if (got < 0 && errno != EINTR) return std::nullopt;
             if (got > 0) filled += std::size_t(got);
@@ -120,7 +112,7 @@ public:
     bool isAtEnd() const {
         char next = 0;
         ssize_t got = 0;
-        while ((got = ::read(in.number, &next, 1)) < 0 && errno == EINTR) {
+        while ((got = ::read(in.get(), &next, 1)) < 0 && errno == EINTR) {
         }
         return got == 0;
     }
@@ -178,7 +170,7 @@ FileStatus writeAs(const Path& file, std::string_view content, bool mayReplace) 
         return failureOf(reason);
     }
     // Makes the rename itself survive a power cut. Not every file system can, and the file is whole either way.
-    if (const Descriptor directory{folder, O_RDONLY | O_DIRECTORY}) ::fsync(directory.number);
+    if (const Descriptor directory = opened(folder, O_RDONLY | O_DIRECTORY)) ::fsync(directory.get());
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 #include <utility>
@@ -28,9 +29,6 @@ struct Child {
 
 struct {
     Path dataFolder, packagedFolder;
-    std::deque<std::string> handedOverFiles;
-    std::size_t reservedPlaces = 0;
-    Host::LeftOut leftOut;
     std::optional<bool> interceptedResult;
     std::vector<std::vector<std::string>> interceptedLaunches;
     std::vector<Child> children;
@@ -152,54 +150,23 @@ const std::vector<std::vector<std::string>>& Host::interceptedLaunches() {
     return host.interceptedLaunches;
 }
 
-std::optional<std::string> Host::handedOverFile() {
-    if (host.handedOverFiles.empty()) return std::nullopt;
-    return host.handedOverFiles.front();
-}
-
-void Host::takeHandedOverFile() {
-    if (!host.handedOverFiles.empty()) host.handedOverFiles.pop_front();
-}
-
-std::size_t Host::waitingFiles() {
-    return host.handedOverFiles.size();
-}
-
-bool Host::handOver(std::string address) {
-    if (!reserveHandOver()) {
-        leaveOut(std::move(address));
-        return false;
+void Host::showNotice(const std::string& title, const std::string& text) {
+    if ((variable("DISPLAY").empty() && variable("WAYLAND_DISPLAY").empty()) || ::isatty(STDERR_FILENO)) return;
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child != 0) {
+        if (child > 0) ::waitpid(child, nullptr, 0);  // it ends at once, leaving the box to a child of its own
+        return;
     }
-    handOverReserved(std::move(address));
-    return true;
-}
-
-void Host::leaveOut(std::string address) {
-    Log::warning("Too many files are waiting to be received; {} is left out", address);
-    if (host.leftOut.count++ == 0) host.leftOut.first = std::move(address);
-}
-
-Host::LeftOut Host::takeLeftOutFiles() {
-    return std::exchange(host.leftOut, {});
-}
-
-bool Host::hasLeftOutFiles() {
-    return host.leftOut.count > 0;
-}
-
-bool Host::reserveHandOver() {
-    if (host.handedOverFiles.size() + host.reservedPlaces >= mostWaitingFiles) return false;
-    ++host.reservedPlaces;
-    return true;
-}
-
-void Host::releaseHandOver() {
-    if (host.reservedPlaces > 0) --host.reservedPlaces;
-}
-
-void Host::handOverReserved(std::string address) {
-    releaseHandOver();
-    host.handedOverFiles.push_back(std::move(address));
+    // Apart from the caller's session and streams, so that nothing that waits for the caller waits for the box.
+    ::setsid();
+    const int nowhere = ::open("/dev/null", O_RDWR);
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) ::dup2(nowhere, stream);
+    if (::fork() == 0) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+        _exit(0);
+    }
+    _exit(0);
 }
 
 std::string Host::clipboard() {

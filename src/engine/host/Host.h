@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,31 +35,9 @@ public:
     static void interceptLaunches(bool succeeds);
     static const std::vector<std::vector<std::string>>& interceptedLaunches();
 
-    /// The files named on the command line, dropped on the window or handed over by later starts wait in the order
-    /// they came, at most this many at once.
-    static constexpr std::size_t mostWaitingFiles = 64;
-    /// The oldest waiting file. It waits until it is taken.
-    static std::optional<std::string> handedOverFile();
-    static void takeHandedOverFile();
-    static std::size_t waitingFiles();
-    /// Puts a file at the end of the queue; false, and nothing queued, when the queue is full: the file is then left
-    /// out, as `leaveOut` does.
-    static bool handOver(std::string address);
-    /// Notes a file that had no room in the queue, for the player to be told.
-    static void leaveOut(std::string address);
-    /// The first of the files left out since the last call, and how many there were.
-    struct LeftOut {
-        std::string first;
-        std::size_t count = 0;
-    };
-    static LeftOut takeLeftOutFiles();
-    static bool hasLeftOutFiles();
-    /// Keeps a place in the queue for a file that is promised but not yet there, so that its sender can be told for
-    /// sure that it will be taken. False when there is no room.
-    static bool reserveHandOver();
-    static void releaseHandOver();
-    /// Fills a place kept by `reserveHandOver`.
-    static void handOverReserved(std::string address);
+    /// Shows `text` in a message box of the desktop's, in a process of its own, so that the caller may end while the
+    /// box is still open. Only where there is a desktop, and its standard error is not a terminal, which has been told.
+    static void showNotice(const std::string& title, const std::string& text);
 
     static std::string clipboard();
     static void setClipboard(const std::string& text);

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/host/Host.h"
+#include "engine/host/SingleCopy.h"
 #include "engine/input/InputEvent.h"
 #include "engine/render/Graphics.h"
 
@@ -143,7 +144,7 @@ void Window::handle(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: return handleFinger(e);
-        case SDL_DROPFILE: Host::handOver(e.drop.file); return SDL_free(e.drop.file);
+        case SDL_DROPFILE: SingleCopy::queue().add(e.drop.file); return SDL_free(e.drop.file);
         case SDL_DROPTEXT: return SDL_free(e.drop.file);
         default: return handleGamepad(e);
     }
