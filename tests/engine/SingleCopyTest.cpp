@@ -237,10 +237,13 @@ TEST_F(HandOver, ASlowStartNeverHoldsUpAFrameAndIsStillHeard) {
     const int slow = connectTo(dataFolder);
     const std::string address = (scratch.path / "Terrain01~Slow~.kvsavlocat").native();
     send(slow, address.substr(0, 10));
+    // The copy's frame never waits for them: it takes well under a millisecond, so even a short wait for each of the
+    // nine would show far above any noise.
     const auto before = std::chrono::steady_clock::now();
     EXPECT_FALSE(SingleCopy::receive());
-    fmt::print("A frame with nine starts that are slow to send: {} ms\n",
-               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+    EXPECT_FALSE(SingleCopy::receive());
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(40))
+        << "a frame waited for starts that are slow to send";
     send(slow, address.substr(10) + '\0');
     EXPECT_FALSE(SingleCopy::receive()) << "queued before its start confirmed";
     EXPECT_EQ(answerOn(slow), 'R');
@@ -273,7 +276,9 @@ TEST_F(HandOver, ASlowStartNeverHoldsUpAFrameAndIsStillHeard) {
 }
 
 /// A copy that ends after the start has confirmed, before it has queued the file, has not taken it: the start says so.
-TEST_F(HandOver, AStartIsToldYesOnlyOnceItsFileIsQueued) {
+/// One that keeps a place and then stops answering, as a stopped or hung copy does, holds the start only so long, and
+/// the start says that the file may still be offered.
+TEST_F(HandOver, AStartIsToldYesOnlyOnceItsFileIsQueuedAndWaitsNoLongerThanItSays) {
     // This test is the copy: it holds the lock of a folder of its own and answers on its socket by hand.
     const Path folder = scratch.path / "ending";
     ASSERT_TRUE(Files::createFolders(folder));
@@ -286,21 +291,28 @@ TEST_F(HandOver, AStartIsToldYesOnlyOnceItsFileIsQueued) {
 
     const std::string file = (scratch.path / "Terrain01~Late~.kvsavlocat").native();
     ASSERT_TRUE(Files::write(file, "\nversion=12\n"));
-    Start start({"--data-dir", folder.native(), file}, scratch.path / "errors.txt");
-    pollfd incoming{.fd = listener, .events = POLLIN, .revents = 0};
-    ASSERT_EQ(::poll(&incoming, 1, 30'000), 1) << "the start did not connect";
-    const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    std::string received;
-    for (char byte = 1; byte != 0 && ::recv(connection, &byte, 1, 0) == 1;) received += byte;
-    EXPECT_EQ(received, file + '\0');
-    send(connection, "R");
-    char confirmation = 0;
-    EXPECT_EQ(::recv(connection, &confirmation, 1, 0), 1);
-    EXPECT_EQ(confirmation, 'C');
-    ::close(connection);  // ends, as a copy that quits, before its next frame would have queued the file
+    for (const bool doesEnd : {true, false}) {
+        const auto started = std::chrono::steady_clock::now();
+        Start start({"--data-dir", folder.native(), file}, scratch.path / "errors.txt");
+        pollfd incoming{.fd = listener, .events = POLLIN, .revents = 0};
+        ASSERT_EQ(::poll(&incoming, 1, 30'000), 1) << "the start did not connect";
+        const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        std::string received;
+        for (char byte = 1; byte != 0 && ::recv(connection, &byte, 1, 0) == 1;) received += byte;
+        EXPECT_EQ(received, file + '\0');
+        send(connection, "R");
+        char confirmation = 0;
+        EXPECT_EQ(::recv(connection, &confirmation, 1, 0), 1);
+        EXPECT_EQ(confirmation, 'C');
+        if (doesEnd) ::close(connection);  // as a copy that quits, before its next frame would have queued the file
 
-    EXPECT_EQ(start.finish(), 1) << "told yes for a file that was never queued";
-    EXPECT_THAT(start.errors(), HasSubstr("It ended before it took the file"));
+        EXPECT_EQ(start.finish(), 1) << "told yes for a file that was never queued";
+        const auto waited = std::chrono::steady_clock::now() - started;
+        EXPECT_LT(waited, std::chrono::seconds{SingleCopy::longestWaitSeconds + 5});
+        EXPECT_THAT(start.errors(), HasSubstr(doesEnd ? "It ended before it took the file"
+                                                      : "It has been sent the file, and may still offer it"));
+        if (!doesEnd) ::close(connection);
+    }
     for (const int descriptor : {listener, lock}) ::close(descriptor);
 }
 
@@ -358,6 +370,48 @@ TEST_F(HandOver, AnotherAccountCanNeitherReachNorTakeItsSocket) {
     EXPECT_EQ(SingleCopy::queue().first(), file.native());
     kill(squatter, SIGKILL);
     waitpid(squatter, nullptr, 0);
+}
+
+/// Whoever answers on the socket of a folder that the player may use must be the player's own copy: a start never
+/// hands its file to another account's program.
+TEST_F(HandOver, AStartRefusesAListenerOfAnotherAccount) {
+    TALTROVE_AS_ROOT_OR_SKIP("needs another account, which only root or passwordless sudo can make");
+    std::string why;
+    const std::optional<OtherAccount> other = OtherAccount::make(why);
+    if (!other) GTEST_SKIP() << why;
+    // The player's folder, opened to all, where the other account holds the lock and listens.
+    ASSERT_EQ(::chmod(scratch.path.c_str(), 0755), 0);
+    const Path folder = scratch.path / "open";
+    ASSERT_TRUE(Files::write(folder / SingleCopy::lockName, ""));
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod((folder / SingleCopy::lockName).c_str(), 0644), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+    std::fflush(nullptr);
+    const pid_t listener = fork();
+    if (listener == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(other->gid) != 0 || setuid(other->uid) != 0) _exit(125);
+        const int lock = ::open((folder / SingleCopy::lockName).c_str(), O_RDONLY);
+        const Address address{folder / SingleCopy::socketName};
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool isListening =
+            lock >= 0 && ::flock(lock, LOCK_EX) == 0 && ::bind(socket, address.get(), address.length) == 0 &&
+            ::chmod((folder / SingleCopy::socketName).c_str(), 0777) == 0 && ::listen(socket, 8) == 0;
+        ::write(ready[1], isListening ? "+" : "-", 1);
+        while (true) ::accept(socket, nullptr, nullptr);  // and never answers
+    }
+    ::close(ready[1]);
+    char isListening = 0;
+    ASSERT_EQ(::read(ready[0], &isListening, 1), 1);
+    ASSERT_EQ(isListening, '+');
+    const Path file = scratch.path / "Terrain01~Mine~.kvsavlocat";
+    ASSERT_TRUE(Files::write(file, "\nversion=12\n"));
+    Start start{{"--data-dir", folder.native(), file.native()}, scratch.path / "start.txt"};
+    EXPECT_EQ(start.finish(), 1);
+    EXPECT_THAT(start.errors(), HasSubstr(fmt::format("runs under the account {} (", other->name)));
+    kill(listener, SIGKILL);
+    waitpid(listener, nullptr, 0);
+    ::close(ready[0]);
 }
 
 TEST_F(HandOver, WorksOnAFolderWhosePathIsLongerThanASocketAddress) {

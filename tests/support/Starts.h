@@ -25,6 +25,7 @@ public:
     int finish();
     std::string errors() const;
     bool hasEnded();
+    pid_t pid() const { return id; }
 
 private:
     pid_t id = -1;

@@ -85,17 +85,24 @@ void scene(Driver&, Arguments& args) {
         throw DriveFailure{fmt::format("the scene is \"{}\"", Scenes::activeName())};
 }
 
-/// Draws frames until that scene is open, for up to as many seconds of real time as the number says (30): what other
-/// processes do, such as starts that hand files over, takes real time, of which the game's clock knows nothing.
-void awaitScene(Driver& driver, Arguments& args) {
+/// Draws frames for `seconds` of real time, or until `isDone`: what other processes do, such as starts that hand files
+/// over, takes real time, of which the game's clock knows nothing. True when it was done in time.
+bool framesInRealTime(Driver& driver, double seconds, const std::function<bool()>& isDone) {
     using Clock = std::chrono::steady_clock;
-    const std::string name = args.text();
-    const auto giveUp = Clock::now() + std::chrono::duration<double>(args.isEmpty() ? 30 : args.number());
-    while (Scenes::activeName() != name) {
-        if (Clock::now() > giveUp) throw DriveFailure{fmt::format("the scene is still \"{}\"", Scenes::activeName())};
+    const auto giveUp = Clock::now() + std::chrono::duration<double>(seconds);
+    while (!isDone()) {
+        if (Clock::now() > giveUp) return false;
         driver.frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));  // leaves those processes the processor
     }
+    return true;
+}
+
+/// Draws frames until that scene is open, for up to as many seconds of real time as the number says (30).
+void awaitScene(Driver& driver, Arguments& args) {
+    const std::string name = args.text();
+    if (!framesInRealTime(driver, args.isEmpty() ? 30 : args.number(), [&] { return Scenes::activeName() == name; }))
+        throw DriveFailure{fmt::format("the scene is still \"{}\"", Scenes::activeName())};
     driver.settle();
 }
 
@@ -144,6 +151,7 @@ const std::map<std::string, Command, std::less<>> commands = {
     {"controls", printControls},
     {"scene", scene},
     {"await", awaitScene},
+    {"serve", [](Driver& driver, Arguments& args) { framesInRealTime(driver, args.number(), [] { return false; }); }},
     {"draw",
      [](Driver& driver, Arguments& args) {
          driver.drawsEveryFrame = args.oneOf({"off", "on"});

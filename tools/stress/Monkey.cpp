@@ -282,8 +282,9 @@ void Monkey::startSecondCopy() {
     const Run second = runBeside(driver, words);
     if (handsOver && second.exitCode != 0)
         fail(fmt::format("a second copy did not hand its file over ({}): {}", second.exitCode, second.errors));
+    // In whatever language the monkey plays.
     const bool saysOneLine = std::ranges::count(second.errors, '\n') == 1 &&
-                             second.errors.find("another copy of the game already uses") != std::string::npos;
+                             second.errors.find(Host::dataFolder().native()) != std::string::npos;
     if (!handsOver && (second.exitCode != 1 || !saysOneLine))
         fail(fmt::format("a second copy without a file ended with {} and said: {}", second.exitCode, second.errors));
 }
@@ -362,7 +363,7 @@ void Monkey::handOverSeveral() {
         if (start.exitCode != 0 && isOffered)
             fail(fmt::format("a start was told no ({}), and its file is offered all the same: {}", start.exitCode,
                              start.said));
-        if (start.exitCode != 0 && start.said.find("did not take") == std::string::npos)
+        if (start.exitCode != 0 && start.said.find(start.file) == std::string::npos)
             fail(
                 fmt::format("a start whose file was not taken ended with {} and said: {}", start.exitCode, start.said));
     }
