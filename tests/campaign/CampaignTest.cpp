@@ -14,10 +14,10 @@
 namespace taltrove {
 namespace {
 
-constexpr int levelCount = 37;
-
 class Campaign : public GameTest {
 protected:
+    Campaign() { EXPECT_GT(levelCount, 0) << "the build has packaged no level"; }
+
     void startWithAllUnlocked() {
         Settings::setInt("GameLevel", levelCount);
         Settings::setInt("currencySum", 10'000);
@@ -37,6 +37,8 @@ protected:
         EXPECT_TRUE(!rule.isLimitTime || 3 * record.seconds <= 2 * rule.LimitTime) << record.seconds << " s";
         EXPECT_TRUE(!rule.isEntranceTicket || rule.EntranceTicket < record.score) << record.score << " points";
     }
+
+    const int levelCount = packagedLevelCount();
 };
 
 TEST_F(Campaign, IsWonFromTheFirstLevelToTheLastWithRoomToSpare) {
