@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/builtin/Recipes.h"
 #include "core/QdGlbOptions.h"
 #include "core/QdSceenRetSteck.h"
 #include "drive/Bot.h"
@@ -7,6 +8,8 @@
 #include "engine/host/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "location/QdFiles.h"
+#include "menus/QdSaveDlg.h"
+#include "play/QdMenuManager.h"
 #include "play/QdRule.h"
 #include "play/QdRuleReferee.h"
 #include "support/GameTest.h"
@@ -101,6 +104,22 @@ TEST_F(Campaign, NoLevelIsWonByStandingStill) {
         EXPECT_FALSE(QdGlbOptions::isGameVictory) << "level " << level;
         backToStartMenu();
     }
+}
+
+TEST_F(Campaign, TheSaveThatATicketAsksForHandsThePlayerStraightBackToPlay) {
+    startWithAllUnlocked();
+    const QdFiles::List& levels = QdFiles::getFileList(QdFilesType::LocationsLVL);
+    int ticketed = 0;
+    for (int level = 1; level <= levelCount; ++level) {
+        if (builtin::blueprintOf(*levels[level - 1])->goal.ticket == 0) continue;
+        ++ticketed;
+        Bot{*driver}.openLevel(level);  // and cancels the save dialog that the ticket opens
+        EXPECT_FALSE(QdSaveDlg::isSaveDlg) << "level " << level;
+        EXPECT_FALSE(QdMenuManager::isMainMenu) << "the strip opens where the player opened it, on level " << level;
+        EXPECT_TRUE(Input::isPointerCaptured()) << "level " << level;
+        backToStartMenu();
+    }
+    EXPECT_GT(ticketed, 0);
 }
 
 TEST_F(Campaign, EveryLocationCanBeWon) {
