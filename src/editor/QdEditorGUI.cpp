@@ -110,7 +110,11 @@ QdEditorGUI::View QdEditorGUI::wantedView() const {
 
 void QdEditorGUI::setShowPanel() {
     if (RepeatBtn) RepeatBtn->show(mayRepeat());
-    if (const View view = wantedView(); view != shownView) showView(view);
+    const View view = wantedView();
+    if (view == shownView) return;
+    // An object taken from a panel, or take mode, sends the builder into the world, with the pointer in the controls.
+    if (view == View::World) Input::returnPointer();
+    showView(view);
 }
 
 void QdEditorGUI::showView(View view) {

@@ -65,15 +65,17 @@ void QdSaveDlg::onFrame() {
     if (Input::wasPressed(Key::Return) || Input::wasPressed(Key::KeypadEnter)) onBtnOk();
 }
 
-void QdSaveDlg::setDlgActive(bool isActive, bool isExit) {
+void QdSaveDlg::setDlgActive(bool isActive, bool isExit, bool wasStripOpen) {
     isSaveDlg = isActive;
     isExitDlg = isExit;
+    if (isActive) reopensStrip = wasStripOpen;
     setCaption(TXT_TitleSaveName, isExit ? IDsInfo::QST_GAME : IDsInfo::TIT_SAVENAME);
     setCaption(TXT_BtnNameCancel, cancelCaption(isExit));
     setShown(Btn_Return, isExit);
     setShown(DlgCanvas, isActive);
 
-    QdMenuManager::isMainMenu = QdMenuManager::isMainMenuButton = !isActive;
+    QdMenuManager::isMainMenuButton = !isActive;
+    QdMenuManager::isMainMenu = !isActive && reopensStrip;
     if (QdMenuManager::me1) QdMenuManager::me1->setActiveControl(!isActive);
     if (isActive) FieldSaveName->setText(QdGlbOptions::curSaveName);
     setShowLevel();

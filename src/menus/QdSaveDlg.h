@@ -22,8 +22,9 @@ public:
     Handle<Text> TXT_isCurRule;
     Handle<InputField> FieldLevel;
 
-    /// While it is open, the strip is hidden and the player's controls are off.
-    void setDlgActive(bool isActive, bool isExit);
+    /// While it is open, the strip is hidden and the player's controls are off. Closed, it leaves the strip open only
+    /// if the strip was open when it opened: one that the game opens by itself hands the player straight back to play.
+    void setDlgActive(bool isActive, bool isExit, bool wasStripOpen = false);
     void setShowLevel();
     void setShowCurRule();
 
@@ -44,6 +45,7 @@ private:
     void chooseFolder(QdFile& file) const;
 
     bool isShowRule = false;
+    bool reopensStrip = false;
 };
 
 }  // namespace taltrove

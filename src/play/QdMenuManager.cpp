@@ -199,6 +199,7 @@ void QdMenuManager::setActiveMobileControl(bool isActive) {
 void QdMenuManager::ShowPanel(ShowMainPanelType panelType, bool isShowMainMenu) {
     using enum ShowMainPanelType;
     if (isLoadFailed) return;
+    const bool wasStripOpen = isMainMenu && isMainMenuButton;
     isShowOptionControlDlg = panelType == OptionControl;
     isMainMenu = isShowMainMenu;
     // Closing the save dialog gives the controls back, so that must come first.
@@ -208,7 +209,7 @@ void QdMenuManager::ShowPanel(ShowMainPanelType panelType, bool isShowMainMenu) 
 
     if (panelType == OptionControl && QDOptionControlUI::me1) QDOptionControlUI::me1->show();
     if ((panelType == SaveDialog || panelType == ExitDialog) && SaveDlg)
-        SaveDlg->setDlgActive(true, panelType == ExitDialog);
+        SaveDlg->setDlgActive(true, panelType == ExitDialog, wasStripOpen);
     if (panelType == GameOver && GameOverDlg) GameOverDlg->setGameOver();
 }
 

@@ -94,7 +94,7 @@ TEST_F(BuiltInFiles, ShowTheGunThatALevelNeedsInItsStartView) {
 TEST_F(BuiltInFiles, AreAllInstalledAtTheFirstStart) {
     start();
     for (const auto& [type, count] :
-         {std::pair{LocationsLVL, 37}, {Locations, 7}, {Template, 23}, {LibirintPreset, 2}}) {
+         {std::pair{LocationsLVL, packagedLevelCount()}, {Locations, 7}, {Template, 23}, {LibirintPreset, 2}}) {
         QdFiles installed(type);
         installed.load();
         ASSERT_EQ(installed.Count(), count);

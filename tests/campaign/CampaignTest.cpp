@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/builtin/Recipes.h"
 #include "core/QdGlbOptions.h"
 #include "core/QdSceenRetSteck.h"
 #include "drive/Bot.h"
@@ -7,6 +8,8 @@
 #include "engine/host/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "location/QdFiles.h"
+#include "menus/QdSaveDlg.h"
+#include "play/QdMenuManager.h"
 #include "play/QdRule.h"
 #include "play/QdRuleReferee.h"
 #include "support/GameTest.h"
@@ -14,10 +17,10 @@
 namespace taltrove {
 namespace {
 
-constexpr int levelCount = 37;
-
 class Campaign : public GameTest {
 protected:
+    Campaign() { EXPECT_GT(levelCount, 0) << "the build has packaged no level"; }
+
     void startWithAllUnlocked() {
         Settings::setInt("GameLevel", levelCount);
         Settings::setInt("currencySum", 10'000);
@@ -37,6 +40,8 @@ protected:
         EXPECT_TRUE(!rule.isLimitTime || 3 * record.seconds <= 2 * rule.LimitTime) << record.seconds << " s";
         EXPECT_TRUE(!rule.isEntranceTicket || rule.EntranceTicket < record.score) << record.score << " points";
     }
+
+    const int levelCount = packagedLevelCount();
 };
 
 TEST_F(Campaign, IsWonFromTheFirstLevelToTheLastWithRoomToSpare) {
@@ -99,6 +104,22 @@ TEST_F(Campaign, NoLevelIsWonByStandingStill) {
         EXPECT_FALSE(QdGlbOptions::isGameVictory) << "level " << level;
         backToStartMenu();
     }
+}
+
+TEST_F(Campaign, TheSaveThatATicketAsksForHandsThePlayerStraightBackToPlay) {
+    startWithAllUnlocked();
+    const QdFiles::List& levels = QdFiles::getFileList(QdFilesType::LocationsLVL);
+    int ticketed = 0;
+    for (int level = 1; level <= levelCount; ++level) {
+        if (builtin::blueprintOf(*levels[level - 1])->goal.ticket == 0) continue;
+        ++ticketed;
+        Bot{*driver}.openLevel(level);  // and cancels the save dialog that the ticket opens
+        EXPECT_FALSE(QdSaveDlg::isSaveDlg) << "level " << level;
+        EXPECT_FALSE(QdMenuManager::isMainMenu) << "the strip opens where the player opened it, on level " << level;
+        EXPECT_TRUE(Input::isPointerCaptured()) << "level " << level;
+        backToStartMenu();
+    }
+    EXPECT_GT(ticketed, 0);
 }
 
 TEST_F(Campaign, EveryLocationCanBeWon) {

@@ -1,5 +1,8 @@
 #include "character/PlayFixture.h"
 
+#include <array>
+#include <tuple>
+
 #include "engine/physics/Physics.h"
 
 namespace taltrove {
@@ -60,25 +63,72 @@ TEST_F(Views, TheThirdCameraStopsBeforeItsPivotAndIsPulledInByAWall) {
     EXPECT_GT(camera().position().z - origin.z, -1.2f);
 }
 
+/// The corners of the near plane in the world, where the camera's own matrices put them.
+std::array<Vec3, 4> nearPlaneCorners(const Camera& eye) {
+    const Mat4 toWorld = inverse(eye.projectionMatrix() * eye.viewMatrix());
+    std::array<Vec3, 4> corners;
+    for (int i = 0; i < 4; ++i) {
+        const Vec4 corner = toWorld * Vec4(i % 2 == 0 ? -1 : 1, i < 2 ? -1 : 1, -1, 1);
+        corners[i] = Vec3(corner) / corner.w;
+    }
+    return corners;
+}
+
+/// A wall from the floor at `inside` to six metres up. Its face runs from `from` through `through` and half as far
+/// again beyond, and looks towards `inside`.
+struct Wall {
+    Wall(Vec3 from, Vec3 through, Vec3 inside) : point(from.x, 0, from.z) {
+        const Vec3 along{through.x - from.x, 0, through.z - from.z};
+        normal = normalized(cross(axis::up, along));
+        if (dot(normal, inside - from) < 0) normal = -normal;
+        constexpr float thickness = 0.3f, height = 6;
+        const Vec3 middle = from + along * 0.75f - normal * (thickness / 2);
+        object = &SceneObject::create("Wall", {middle.x, inside.y + height / 2, middle.z});
+        object->transform().setRotation(facing(along));
+        object->add<BoxCollider>().setSize({thickness, height, 1.5f * length(along)});
+    }
+
+    /// How far a point lies in front of the face.
+    float clearance(Vec3 at) const { return dot(normal, Vec3{at.x, 0, at.z} - point); }
+
+    SceneObject* object = nullptr;
+    Vec3 point, normal;
+};
+
 TEST_F(Views, TheOutsideCamerasStayOnTheCharactersSideOfAWallAndComeBackBehindIt) {
     play();
-    driver->key(Key::T);
-    const Transform& pivot = *view().thirdTypeCameraPivot;
-    const float wanted = distance(camera().position(), pivot.position());
-    SceneObject& wall = block({-3, 0, -1.3f}, {3, 3, -1});
     const QueryFilter others{.ignoring = &actions().object()};
-    const Camera& eye = *QdMenuManager::MainFPCCam;
-    const float room = eye.nearPlaneReach(eye.aspect());
-    ASSERT_GT(room, eye.nearPlane);
-    for (int frame = 0; frame < 30; ++frame) {
-        SCOPED_TRACE(frame);
-        driver->frame();
-        EXPECT_GT(camera().position().z - origin.z, -1 + room - 0.001f) << "the near plane's corners stay clear";
-        EXPECT_FALSE(Physics::castLine(pivot.position(), camera().position(), others));
+    const float body = actions().get<CapsuleCollider>()->radius();
+    for (const Key viewKey : {Key::T, Key::C}) {
+        driver->key(viewKey);
+        driver->wait(0.5f);
+        const Transform& pivot = *view().currentCameraPivot;
+        const Vec3 wanted = camera().position(), centre = actions().transform().position();
+        const Vec3 back = wanted - pivot.position(), beside = normalized(cross(axis::up, back));
+        const auto onTheWay = [&](float share) { return pivot.position() + back * share; };
+        // A wall square to the camera's way back, and walls that slant in from beside the character, which stands
+        // against them, and cross that way so near the camera that the near plane runs along them.
+        const std::tuple<const char*, Vec3, Vec3> walls[] = {
+            {"square", onTheWay(0.2f) - beside * 3.f, onTheWay(0.2f) + beside * 3.f},
+            {"slanting", centre + beside * (body + 0.02f), onTheWay(0.6f)},
+            {"slanting to nearer the camera", centre + beside * (body + 0.02f), onTheWay(0.9f)},
+        };
+        for (const auto& [name, from, through] : walls) {
+            SCOPED_TRACE(testing::Message() << (viewKey == Key::T ? "third" : "cinema") << " view, " << name);
+            const Wall wall(from, through, centre);
+            for (int frame = 0; frame < 30; ++frame) {
+                driver->frame();
+                ASSERT_FALSE(Physics::castLine(pivot.position(), camera().position(), others)) << frame;
+                for (const Vec3 corner : nearPlaneCorners(*QdMenuManager::MainFPCCam)) {
+                    ASSERT_GT(wall.clearance(corner), 0) << "the wall cuts the near plane in frame " << frame;
+                    ASSERT_FALSE(Physics::castLine(camera().position(), corner, others)) << frame;
+                }
+            }
+            wall.object->destroy();
+            driver->wait(0.3f);
+            EXPECT_LT(distance(camera().position(), wanted), 0.01f);
+        }
     }
-    wall.destroy();
-    driver->wait(0.2f);
-    EXPECT_NEAR(distance(camera().position(), pivot.position()), wanted, 0.01f);
 }
 
 TEST_F(Views, UsingACharacterHandsOverEverythingAndStopsTheFormerOne) {

@@ -9,7 +9,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/Settings.h"
 #include "location/QdFiles.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "support/Starts.h"
 
 namespace taltrove {
@@ -27,13 +27,16 @@ protected:
                     Files::write(packaged / QdFiles::getDir(type) / file->FileName, "\nversion=12\npackaged=1\n"));
     }
 
+    /// Those that the build has packaged, counted before this test packages its own.
+    const std::size_t levelCount = std::size_t(packagedLevelCount());
     const Path packaged = scratch.path / "packaged";
     const Path levels = dataFolder / "Levels/Dft";
 };
 
 TEST_F(StartUp, FirstStartInstallsTheBuiltInFilesAndSuitsADesktop) {
     QdGlbOptions::Init();
-    EXPECT_EQ(Files::list(levels).size(), 37);
+    ASSERT_GT(levelCount, 0u);
+    EXPECT_EQ(Files::list(levels).size(), levelCount);
     EXPECT_EQ(Files::list(dataFolder / "Templates/Dft").size(), 23);
     EXPECT_TRUE(Files::isFolder(dataFolder / "Labirint/Familiar"));
     EXPECT_EQ(QdGlbOptions::versionSave, 12);
@@ -56,14 +59,14 @@ TEST_F(StartUp, ANearlyFullDiskLeavesOutLevelsAndSaysSo) {
     QdGlbOptions::Init();
     const std::string errors = testing::internal::GetCapturedStderr();
     const std::size_t installed = Files::list(small / "Levels/Dft").size();
-    EXPECT_LT(installed, 37u);
+    EXPECT_LT(installed, levelCount);
     EXPECT_GT(installed, 0u);
     EXPECT_THAT(errors, testing::HasSubstr(fmt::format("{} of the game's own files could not be installed, as the disk "
                                                        "is full; the next start tries again",
-                                                       37 - installed)));
+                                                       levelCount - installed)));
     EXPECT_THAT(QdMsg::ErrorTxt, testing::HasSubstr(fmt::format("{} of the game's own levels and files could not be "
                                                                 "installed",
-                                                                37 - installed)));
+                                                                levelCount - installed)));
     EXPECT_THAT(QdMsg::ErrorTxt, testing::HasSubstr("The disk is full."));
     EXPECT_EQ(QdGlbOptions::versionSave, 0) << "the next start must try again";
 }

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/QdLocale.h"
 #include "editor/QdBox.h"
 #include "editor/Workshop.h"
 #include "engine/host/Screen.h"
@@ -71,6 +72,19 @@ TEST_F(Placing, AnItemIsAdjustedPlacedAndKeptByTheFile) {
     saveAs("Yard");
     reopen();
     EXPECT_EQ(describe(placed()), built);
+}
+
+TEST_F(Placing, ABlockTakenAfterTheStripOpenedTheEditorIsPlacedByTheNextClick) {
+    startBuilding();
+    driver->freePointer();
+    driver->click(QdLocale::getGUIButtonString(IDsGUIButton::MainMenuColaps));
+    driver->click(QdLocale::getGUIButtonString(IDsGUIButton::MainMenuEditor));
+    pickBlock();
+    EXPECT_TRUE(Input::isPointerCaptured())
+        << "the pointer was freed for the strip, but the block is held in the world";
+    driver->look({0, 150});
+    driver->key(Key::MouseLeft);
+    EXPECT_EQ(placed().size(), 1);
 }
 
 TEST_F(Placing, TheSameCanBeDoneByTouch) {

@@ -64,6 +64,19 @@ TEST_F(Inputs, ThePointerReturnsAfterADialogButNotAfterAnotherWindow) {
     EXPECT_EQ(Input::axis("Vertical"), 0) << "a key that was held when the focus went must not stick";
 }
 
+TEST_F(Inputs, ADialogOpenedWithAFreePointerLeavesItFree) {
+    driver.key(Key::Tab);
+    controls.showsDialog = true;
+    driver.wait(0.1f);
+    controls.showsDialog = false;
+    driver.wait(0.1f);
+    EXPECT_FALSE(Input::isPointerCaptured()) << "the player freed it to reach the strip, and is back there";
+
+    Input::returnPointer();
+    driver.wait(0.1f);
+    EXPECT_TRUE(Input::isPointerCaptured());
+}
+
 TEST_F(Inputs, StepKeysRepeatLikeTyping) {
     driver.key(Key::PageUp, 0.3f);
     EXPECT_EQ(controls.steps, 1);

@@ -57,6 +57,23 @@ TEST_F(LocationDialogs, ANameFieldThatIsFullSaysSo) {
     EXPECT_TRUE(field.isFull());
 }
 
+TEST_F(LocationDialogs, AReceivedNameLongerThanTheFieldIsCountedTrulyAndSavedWhole) {
+    const std::string name = fmt::format("{:o<{}}", "A place far, far away, and so", QdFile::longestName);
+    const Path received = scratch.path / fmt::format("Terrain01~{}~.kvsavlocat", name);
+    ASSERT_TRUE(Files::write(received, "version=12\nGameLevel=-1\nNumQdItems=0\n"));
+    start();
+    driver->dropFile(received.native());
+    click({"Friend", "Lacation editor", "Friend", name.c_str()});
+
+    pressInStrip(IDsGUIButton::MainMenuSave);
+    driver->click("FieldSaveName");
+    const InputField& field = widget<InputField>("FieldSaveName");
+    EXPECT_EQ(field.text(), name);
+    EXPECT_EQ(field.count(), fmt::format("{}/{}", name.size(), field.maxLength));
+    click({"Save"});
+    EXPECT_TRUE(Files::isFile(dataFolder / "Locations/User" / received.filename()));
+}
+
 TEST_F(LocationDialogs, ABadNameOrAFailedWriteKeepsThePlayerInTheLocation) {
     startNewLocation();
     pressInStrip(IDsGUIButton::MainMenuExit);

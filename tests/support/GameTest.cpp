@@ -3,12 +3,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
+#include "engine/host/Host.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/Hooks.h"
+#include "location/QdFiles.h"
 
 namespace taltrove {
+
+int packagedLevelCount() {
+    using enum QdFilesType;
+    const std::string ending = "." + QdFiles::getTypeFile(LocationsLVL);
+    const auto files = Files::list(Host::packagedFolder() / QdFiles::getDir(LocationsLVL));
+    return int(std::ranges::count_if(files, [&](const Path& file) { return file.native().ends_with(ending); }));
+}
 
 void GameTest::start(const std::string& scene) {
     Settings::save();

@@ -7,6 +7,10 @@
 
 namespace taltrove {
 
+/// How many built-in levels the build has packaged, in the folder in which the game finds them by itself: the number
+/// that a walk through all the levels must reach, so that a level added to the game is also played.
+int packagedLevelCount();
+
 /// The whole game, played through `driver`. A test first prepares `options`, files and `Settings`, then calls `start`.
 class GameTest : public IsolatedTest {
 protected:

@@ -58,6 +58,12 @@ void Driver::click(std::string_view control) {
     clickAt(pointOf(control));
 }
 
+void Driver::press(std::string_view control) {
+    const auto point = findControl(control);
+    if (!point) throw DriveFailure{fmt::format("there is no control \"{}\" in view", control)};
+    clickAt(*point);
+}
+
 void Driver::tap(std::string_view control) {
     tap(pointOf(control));
 }

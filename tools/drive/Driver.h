@@ -34,6 +34,9 @@ public:
 
     /// The control with that caption (or first line of it), tool tip or object name; a list is scrolled to it.
     void click(std::string_view control);
+    /// As `click`, but with the pointer as the game left it, as a player clicks who has not pressed Tab: while the
+    /// pointer is captured, the click goes to the world. The control must be in view.
+    void press(std::string_view control);
     /// As `click`, with a finger.
     void tap(std::string_view control);
     /// Where a press reaches that control.

@@ -115,6 +115,7 @@ void printControls(Driver&, Arguments&) {
 
 const std::map<std::string, Command, std::less<>> commands = {
     {"click", [](Driver& driver, Arguments& args) { driver.click(args.text()); }},
+    {"press", [](Driver& driver, Arguments& args) { driver.press(args.text()); }},
     {"mouse", [](Driver& driver, Arguments& args) { driver.moveMouse(args.point()); }},
     {"look", [](Driver& driver, Arguments& args) { driver.look(args.point()); }},
     {"wheel", [](Driver& driver, Arguments& args) { driver.wheel(args.number()); }},

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <set>
 
 #include "app/Game.h"
 #include "content/GameIcon.h"
@@ -21,14 +22,22 @@ void store(const Path& folder, const QdFile& file, std::string_view contents) {
     write(folder / QdFiles::getDir(file.type) / file.FileName, contents);
 }
 
+/// Also removes what an earlier build packed and this one no longer does, such as a level since renamed, which would
+/// otherwise be shipped, and counted by the tests of all the levels.
 void packLocations(Engine& engine, const Path& folder, QdFilesType type) {
     int number = 0;
+    std::set<Path> packed;
     for (const auto& packaged : QdFiles::getFileList(type)) {
         QdFile file = *packaged;
         if (type == QdFilesType::LocationsLVL) file.GameLevel = ++number;
-        if (const auto blueprint = builtin::blueprintOf(file))
+        if (const auto blueprint = builtin::blueprintOf(file)) {
             store(folder, file, composeFile(engine, *blueprint, file));
+            packed.insert(folder / QdFiles::getDir(file.type) / file.FileName);
+        }
     }
+    for (const Path& left : Files::list(folder / QdFiles::getDir(type)))
+        if (!packed.contains(left) && !Files::remove(left))
+            throw std::runtime_error(fmt::format("{} could not be removed", left.native()));
 }
 
 void packMazeSetups(const Path& folder) {

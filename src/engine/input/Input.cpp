@@ -181,6 +181,10 @@ void Input::needFreePointer() {
     pointer.mustBeFree = true;
 }
 
+void Input::returnPointer() {
+    pointer.isFreedByPlayer = false;
+}
+
 bool Input::isPointerCaptured() {
     return Devices::current().isPointerCaptured;
 }
@@ -200,10 +204,11 @@ void InputQueue::setHasTouchScreen(bool hasTouchScreen) {
 void InputQueue::settle() {
     Devices& devices = Devices::current();
     const bool isOnOffer = pointer.isWanted && !pointer.mustBeFree;
-    // After a dialog the controls get the pointer back by themselves; after another window, only by a click.
-    if (!isOnOffer || !devices.hasFocus)
-        pointer.isFreedByPlayer = isOnOffer;
-    else
+    // While the pointer is not on offer, the player's choice waits as it was (see needFreePointer). After another
+    // window only a click takes the pointer back.
+    if (!devices.hasFocus)
+        pointer.isFreedByPlayer |= isOnOffer;
+    else if (isOnOffer)
         followPlayersWish();
 
     const bool wasCaptured = std::exchange(devices.isPointerCaptured, isOnOffer && !pointer.isFreedByPlayer);

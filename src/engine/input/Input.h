@@ -51,8 +51,13 @@ public:
     /// if `escapeFrees`). Tab or a click on the world takes it back, and the game doesn't see that click.
     /// While the controls want it but don't have it, "Mouse X" and "Mouse Y" ignore the mouse.
     static void wantPointer(bool escapeFrees = true);
-    /// Call in every frame in which a dialog or list needs the pointer.
+    /// Call in every frame in which a dialog or list needs the pointer. A dialog, like any stretch in which the
+    /// controls don't want the pointer, leaves the player's choice as it found it: after one opened from the strip
+    /// the pointer is still free for the strip, and after one that came up over play the controls have it again.
     static void needFreePointer();
+    /// Gives the pointer to the controls, as a click on the world does: for a choice in a panel that sends the player
+    /// into the world.
+    static void returnPointer();
     static bool isPointerCaptured();
 };
 

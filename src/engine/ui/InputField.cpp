@@ -135,12 +135,16 @@ bool InputField::isFull() const {
     return std::ssize(text::decode(text_)) >= maxLength;
 }
 
+std::string InputField::count() const {
+    return isFull() ? fmt::format("{}/{}", text::decode(text_).size(), maxLength) : "";
+}
+
 float InputField::paintLimit(Painter& painter) const {
     if (!isFull()) return 0;
     TextStyle style = textStyle();
     style.color = theme::accent;
     style.align = anchor::right;
-    const std::string limit = fmt::format("{}/{}", maxLength, maxLength);
+    const std::string limit = count();
     painter.text(contentArea(), limit, style);
     return (Font::of(style.face).width(limit) + 0.5f) * style.size;
 }

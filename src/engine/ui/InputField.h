@@ -15,7 +15,7 @@ public:
 
     Handle<Text> placeholder;  ///< A child, shown while the field is empty.
     Accepts accepts = Accepts::Anything;
-    int maxLength = 60;  ///< In characters; limits typing only. A full field being edited shows the limit.
+    int maxLength = 60;  ///< In characters; limits typing only, so a longer text set from code is kept whole.
     Action onChange;
     Action onSubmit;  ///< Enter was pressed.
 
@@ -26,8 +26,11 @@ public:
     /// Takes the keyboard and selects the whole text.
     void focus();
     bool hasFocus() const;
-    /// It holds `maxLength` characters: more typing is dropped.
+    /// It holds `maxLength` characters or more: more typing is dropped.
     bool isFull() const;
+    /// What a full field says at its right end while it is edited: how many characters it holds, of how many that
+    /// may be typed. "" while it is not full.
+    std::string count() const;
 
 private:
     friend class Ui;
