@@ -3,7 +3,6 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include "bench/Levels.h"
 #include "bench/Memory.h"
 #include "drive/ScratchFolder.h"
+#include "engine/host/Process.h"
 #include "engine/render/Graphics.h"
 
 namespace taltrove::bench {
@@ -45,18 +45,11 @@ double shootFirstTarget() {
 
 /// Runs this program again with that shader cache, and gives the lines that it printed.
 std::ifstream runAgain(const Path& shaderCache, const Path& output) {
-    std::string program = "/proc/self/exe", argument(firstStartArgument);
-    std::string cache = "MESA_SHADER_CACHE_DIR=" + shaderCache.string();
-    std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
-    std::vector<char*> variables{cache.data()};
-    for (char** variable = environ; variables.back(); ++variable) variables.push_back(*variable);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (pid_t child = 0; posix_spawn(&child, program.c_str(), &files, nullptr, arguments.data(), variables.data()) == 0)
-        waitpid(child, nullptr, 0);
-    posix_spawn_file_actions_destroy(&files);
+    Streams streams;
+    streams.output = output;
+    if (const auto child = spawn({"/proc/self/exe", std::string{firstStartArgument}}, streams,
+                                 {"MESA_SHADER_CACHE_DIR=" + shaderCache.string()}))
+        waitpid(*child, nullptr, 0);
     return std::ifstream(output);
 }
 

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,9 +9,11 @@
 #include <array>
 #include <chrono>
 #include <numeric>
+#include <thread>
 
 #include "engine/host/Host.h"
 #include "engine/host/Log.h"
+#include "engine/host/Process.h"
 #include "engine/host/Screen.h"
 #include "engine/host/SingleCopy.h"
 #include "engine/scene/Clock.h"
@@ -66,18 +67,13 @@ struct Spawned {
 Spawned spawnWithErrors(std::vector<std::string> words) {
     int errors[2];
     if (pipe2(errors, O_CLOEXEC) != 0) fail("no pipe could be made");
-    posix_spawn_file_actions_t streams;
-    posix_spawn_file_actions_init(&streams);
-    posix_spawn_file_actions_addopen(&streams, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&streams, errors[1], 2);
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
+    Streams streams;
+    streams.errorsTo = errors[1];
     Spawned spawned;
-    const int failure = posix_spawn(&spawned.id, argv[0], &streams, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&streams);
+    const std::optional<pid_t> child = spawn(words, streams);
+    spawned.id = child.value_or(-1);
     close(errors[1]);
-    if (failure != 0) fail(fmt::format("{} could not be started", words[0]));
+    if (!child) fail(fmt::format("{} could not be started", words[0]));
     spawned.errors = errors[0];
     return spawned;
 }
@@ -133,6 +129,7 @@ void Monkey::act() {
         {"drop a file", &Monkey::dropFile, 1},
         {"start a second copy", &Monkey::startSecondCopy, 1},
         {"hand several files over at once", &Monkey::handOverSeveral, 2},
+        {"end a copy while files wait", &Monkey::endACopyWhileFilesWait, 2},
         {"plant a link", &Monkey::plantLink, 1},
         {"idle", &Monkey::idle, 4},
         {"let go", &Monkey::letGo, 10},
@@ -367,6 +364,97 @@ void Monkey::handOverSeveral() {
             fail(
                 fmt::format("a start whose file was not taken ended with {} and said: {}", start.exitCode, start.said));
     }
+}
+
+namespace {
+
+/// Waits for a process to end, for up to `seconds`; its exit code, or -1 when it was killed or did not end in time.
+int exitOf(pid_t child, int seconds) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// The files that a copy said it offered, in turn.
+std::vector<std::string> offeredBy(const Path& said) {
+    const std::string text = Files::read(said).value_or("");
+    const std::string_view mark = "receive URI: '";
+    std::vector<std::string> files;
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+        at += mark.size();
+        const std::size_t end = text.find("'\n", at);
+        files.push_back(text.substr(at, end - at));
+    }
+    return files;
+}
+
+}  // namespace
+
+/// A copy of the game on a data folder of its own takes files while a level is open, where they wait, and then ends
+/// before the player leaves the level: killed, or quitting. The next copy on the folder must offer each file whose
+/// start was told yes, once and in the order told, and none whose start was told no.
+void Monkey::endACopyWhileFilesWait() {
+    const Path drive = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "taltrove-drive";
+    const Path folder = Host::dataFolder().parent_path() / fmt::format("ending-{}", Clock::frame());
+    const Path inbox = folder.native() + "-inbox";
+    if (!Files::createFolders(inbox)) return;
+    const bool isKilled = random.chance(0.5f);
+    Streams copyStreams;
+    copyStreams.input = inbox / "script";
+    copyStreams.errors = inbox / "copy.txt";
+    if (!Files::write(copyStreams.input, isKilled ? "level 1\nserve 30\n" : "level 1\nserve 6\nclose\n")) return;
+    const std::optional<pid_t> copy = spawn({drive.native(), "--verbose", "--data-dir", folder.native()}, copyStreams);
+    if (!copy) fail("a copy of the game could not be started");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (Files::read(copyStreams.errors).value_or("").find("Opening the scene \"Terrain01\"") == std::string::npos) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            kill(*copy, SIGKILL);
+            waitpid(*copy, nullptr, 0);
+            fail("a copy of the game did not open level 1");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::vector<std::string> toldYes, toldNo;
+    for (int i = random.integer(1, 4); i > 0; --i) {
+        const Path file = inbox / fmt::format("Terrain01~Kept {}~.kvsavlocat", i);
+        if (!Files::write(file, "\nversion=12\nTerrain_name=Terrain01\n")) break;
+        Streams streams;
+        streams.errors = inbox / "start.txt";
+        const std::optional<pid_t> start =
+            spawn({drive.native(), "--data-dir", folder.native(), file.native()}, streams);
+        if (!start) fail("a start could not be started");
+        (exitOf(*start, 40) == 0 ? toldYes : toldNo).push_back(file.native());
+    }
+    if (isKilled) kill(*copy, SIGKILL);
+    exitOf(*copy, 60);
+
+    Streams nextStreams;
+    nextStreams.input = inbox / "next-script";
+    nextStreams.errors = inbox / "next.txt";
+    std::string script;
+    for (std::size_t i = 0; i < toldYes.size(); ++i) script += "await ReciveMenu 30\nkey Escape\n";
+    if (!Files::write(nextStreams.input, script + "wait 1\n")) return;
+    const std::optional<pid_t> next = spawn({drive.native(), "--verbose", "--data-dir", folder.native()}, nextStreams);
+    if (!next) fail("a copy of the game could not be started");
+    const int nextExit = exitOf(*next, 120);
+    const std::vector<std::string> offered = offeredBy(nextStreams.errors);
+    if (offered != toldYes)
+        fail(
+            fmt::format("{} starts were told yes and {} no by a copy that was then {}; the next copy offered {} of "
+                        "them ({}), and ended with {}",
+                        toldYes.size(), toldNo.size(), isKilled ? "killed" : "closed", offered.size(),
+                        fmt::join(offered, ", "), nextExit));
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::remove_all(inbox, ignored);
 }
 
 /// A player may link a folder elsewhere. The game may save there, but never delete there.

@@ -46,6 +46,7 @@ private:
     void dropFile();
     void startSecondCopy();
     void handOverSeveral();
+    void endACopyWhileFilesWait();
     void plantLink();
     void idle();
     void draw();

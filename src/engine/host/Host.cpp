@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <utility>
 
 #include "engine/host/Log.h"
+#include "engine/host/Process.h"
 #include "engine/host/Text.h"
 
 namespace taltrove {
@@ -46,21 +46,6 @@ std::string_view variable(const char* name) {
 Path defaultDataFolder() {
     const Path base = variable("XDG_DATA_HOME");
     return (base.is_absolute() ? base : Path{variable("HOME")} / ".local/share") / "taltrove";
-}
-
-std::optional<pid_t> spawnSilently(const std::vector<std::string>& command) {
-    std::vector<char*> arguments;
-    for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
-    arguments.push_back(nullptr);
-
-    posix_spawn_file_actions_t redirections;
-    posix_spawn_file_actions_init(&redirections);
-    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
-        posix_spawn_file_actions_addopen(&redirections, stream, "/dev/null", O_RDWR, 0);
-    pid_t child = 0;
-    const int error = posix_spawnp(&child, arguments[0], &redirections, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&redirections);
-    return error == 0 ? std::optional{child} : std::nullopt;
 }
 
 /// Whether it succeeded; none while it runs.
@@ -126,7 +111,7 @@ bool Host::launch(const std::vector<std::string>& command, std::function<void()>
         host.interceptedLaunches.push_back(command);
         return *host.interceptedResult;
     }
-    const auto child = spawnSilently(command);
+    const auto child = spawn(command);
     if (child && survivesItsStart(*child, std::move(onLateFailure))) return true;
     Log::warning("{} failed", command.front());
     return false;
