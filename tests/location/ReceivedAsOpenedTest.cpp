@@ -44,9 +44,10 @@ protected:
         ASSERT_EQ(Scenes::activeName(), QdReciveMenuUI::sceneName);
     }
 
-    bool canFile() const {
+    /// Whether the button that files it is there to press, whatever its caption.
+    static bool canFile() {
         const auto* screen = Scenes::findComponent<QdReciveMenuUI>();
-        return screen && !screen->TXT_SetToFrends->text.empty() && driver->canClick(screen->TXT_SetToFrends->text);
+        return screen && screen->BtnSetToFrends && screen->BtnSetToFrends->object().isActive();
     }
 
     void leave() {
