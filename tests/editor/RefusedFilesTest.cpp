@@ -34,9 +34,9 @@ TEST_F(RefusedFiles, ATemplateOrAMazeSetupThatCannotBeTakenSaysWhy) {
         {"Mazes\nMy", "Gone", mazes / "Labir01~Gone~.kvsavlabir", gone},
     };
     for (const auto& [category, row, file, reason] : cases) {
-        const std::string contents = reason == cases[1].reason ? "\nversion=13\nNumQdItems=0\n"
+        const std::string contents = reason == cases[1].reason           ? "\nversion=13\nNumQdItems=0\n"
                                      : file.extension() == ".kvsavlabir" ? setup
-                                                                          : template_;
+                                                                         : template_;
         if (reason == unreadable)
             writeUnreadable(file, contents);
         else

@@ -59,8 +59,8 @@ protected:
     void openStored(const Path& file, const std::string& terrain) {
         QdGlbOptions::isNewTerrain = false;
         QdGlbOptions::curGameType = GameType::Editor;
-        const auto category = file.parent_path().filename() == "Friend" ? QdFileSubCateogory::Friend
-                                                                          : QdFileSubCateogory::User;
+        const auto category =
+            file.parent_path().filename() == "Friend" ? QdFileSubCateogory::Friend : QdFileSubCateogory::User;
         QdGlbOptions::curSaveFile = std::make_shared<QdFile>(file.filename(), QdFilesType::Locations, category);
         QdSceenRetSteck::LoadScene(terrain, /*isAdd=*/false);
         driver->settle();
