@@ -183,7 +183,7 @@ FileOutcome QdTerrainIO::LoadTerrain(const QdFile* file) {
     const auto seconds = [&startTime] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime).count();
     };
-    const Opened<std::string> content = readLocation(*current);
+    Opened<std::string> content = readLocation(*current);
     if (!content) return content.outcome;
     Terrain* terrain = Terrain::active();
     const std::string terrainName = terrain ? terrain->name() : "";
@@ -194,6 +194,7 @@ FileOutcome QdTerrainIO::LoadTerrain(const QdFile* file) {
         if (!ground) return FileRefusal::notAGameFile;  // what is examined fits, so only a fault of ours comes here
         ground->applyTo(*terrain);
     }
+    std::string().swap(content.made);  // the store holds the text, and the objects made from it need the room
 
     restoreRule();
     if (current->type == QdFilesType::SaveGame) restoreProgress();
