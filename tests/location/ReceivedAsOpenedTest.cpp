@@ -2,6 +2,7 @@
 // its own reason.
 
 #include <fcntl.h>
+#include <fmt/ranges.h>
 #include <sys/stat.h>
 
 #include <thread>
@@ -220,26 +221,33 @@ TEST_F(ReceivedAsOpened, EveryRefusedFileIsLeftAsItWasAndNamesItsOwnCause) {
 
 TEST_F(ReceivedAsOpened, AFileThatGrowsWhileItIsReadIsRefusedAsChanging) {
     const Path growing = scratch.path / "Terrain01~Growing~.kvsavlocat";
-    // A location that is whole at any moment, but never the same for long
-    ASSERT_TRUE(Files::write(growing, "\nversion=12\nNumQdItems=0\nNotes=" + std::string(std::size_t{1} << 20, 'x')));
+    // A location that is whole at any moment, but never the same for long; large enough to take a while to read
+    ASSERT_TRUE(Files::write(growing, "\nversion=12\nNumQdItems=0\nNotes=" + std::string(std::size_t{8} << 20, 'x')));
     std::jthread writer{[&](const std::stop_token& stop) {
         const int out = ::open(growing.c_str(), O_WRONLY | O_APPEND);
         while (!stop.stop_requested() && out >= 0 && ::write(out, "x", 1) == 1) {
         }
         if (out >= 0) ::close(out);
     }};
+    const auto whileItGrows = [&] {
+        const auto size = std::filesystem::file_size(growing);
+        for (int wait = 0; wait < 10'000 && std::filesystem::file_size(growing) == size; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
 
     const Reasons changing = {"It changed while it was read. Open it again once it is complete.",
                               "Cambió mientras se leía. Vuelve a abrirlo cuando esté completo.",
                               "Он изменился во время чтения. Откройте его снова, когда он будет готов."};
     for (const char* language : languages) {
         speak(language);
-        // Now and then the writer pauses for all of a reading, and the file read is whole; then it is read again.
+        // Now and then the writer is held up for all of a reading, and the file read is whole; then it is read again.
         bool isRefused = false;
-        for (int attempt = 0; attempt < 20 && !isRefused; ++attempt) {
+        for (int attempt = 0; attempt < 100 && !isRefused; ++attempt) {
+            whileItGrows();
             drop(growing);
             isRefused = driver->sees(inLanguage(changing));
-            EXPECT_TRUE(isRefused || canFile()) << language;
+            EXPECT_TRUE(isRefused || canFile())
+                << language << ": " << fmt::format("{}", fmt::join(driver->texts(), "|"));
             leave();
         }
         EXPECT_TRUE(isRefused) << language;
