@@ -31,7 +31,7 @@ void setControls(bool isActive) {
     if (QdMenuManager::me1) QdMenuManager::me1->setActiveControl(isActive);
 }
 
-void refuseFile(const QdFile& file, FileRefusal why = FileRefusal::other) {
+void refuseFile(const QdFile& file, FileRefusal why) {
     QdMsg::msgBox(readFailureAbout(file.FileName, why));
     QdEditorItemsListAdapter::isNeadReSelect = true;
 }
@@ -195,11 +195,14 @@ void QdEditorGUI::onLoadTemplateBtn(int, std::shared_ptr<QdFile> curFile) {
 void QdEditorGUI::loadRequestedTemplate() {
     isDoLoadTemplate = false;
     QdEditorItemsListAdapter::isNeadReSelect = true;
-    if (SceneObject* group = QdTerrainIO::LoadTemplate(*selTemplFile)) {
-        FPCInitTemplate(group);
-    } else {
-        refuseFile(*selTemplFile);
-    }
+    holdTemplate(*selTemplFile);
+}
+
+void QdEditorGUI::holdTemplate(QdFile& file) {
+    if (const Opened<SceneObject*> group = QdTerrainIO::LoadTemplate(file))
+        FPCInitTemplate(group.made);
+    else
+        refuseFile(file, group.outcome.refusal);
 }
 
 void QdEditorGUI::onLoadLabirBtn(int, const std::shared_ptr<QdFile>& curFile) {
@@ -207,8 +210,8 @@ void QdEditorGUI::onLoadLabirBtn(int, const std::shared_ptr<QdFile>& curFile) {
     isGUIButtonPress = true;
     if (curFile) {
         auto setup = QdFileLabirOptions::load(*curFile);
-        if (!setup) return refuseFile(*curFile, FileRefusal::notAGameFile);
-        selLiabFile = std::move(setup);
+        if (!setup) return refuseFile(*curFile, setup.outcome.refusal);
+        selLiabFile = std::move(setup.made);
         curObjTitle = curFile->getListName();
     }
     isDoLoadLabir = selLiabFile && QdLabirintGen::me1;

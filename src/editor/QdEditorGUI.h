@@ -110,6 +110,8 @@ public:
     static void FPCInitPrefab(const SceneObject& original, Vec3 newScale = Vec3{0});
     static void FPCInitPrefab(const SceneObject& original, const Quat& rotation, Vec3 newScale);
     static void FPCInitTemplate(SceneObject* group);
+    /// Loads the template and holds it, or tells the player why it cannot.
+    static void holdTemplate(QdFile& file);
     /// In take mode: takes or deletes what the ray meets.
     static void FPCGetObjectByRay(const Ray& ray);
     /// Null while nothing is held.

@@ -63,7 +63,7 @@ void dissolveGroup(const QdItem& group) {
 
     const bool isRepeated = !group.isLabirint && QdGlbOptions::isAutoRepeatSetTemplate && Editor::selTemplFile &&
                             QdTerrainIO::lastLoadTime < slowestRepeatedLoad;
-    if (isRepeated) Editor::FPCInitTemplate(QdTerrainIO::LoadTemplate(*Editor::selTemplFile));
+    if (isRepeated) Editor::holdTemplate(*Editor::selTemplFile);
     Editor::GobjForPrevSet = Editor::GobjForSet;
     Editor::GColForPrevSet = nullptr;
     Editor::PrevGObjScale = Vec3{0};

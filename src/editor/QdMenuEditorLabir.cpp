@@ -73,10 +73,10 @@ void QdMenuEditorLabir::LoadFile(const std::shared_ptr<QdFile>& loadFile) {
     if (!loadFile) return;
     auto setup = QdFileLabirOptions::load(*loadFile);
     if (!setup) {
-        return QdMsg::msgBox(readFailureAbout(loadFile->FileName, FileRefusal::notAGameFile), QdMsg::TypeDialog::Ok,
+        return QdMsg::msgBox(readFailureAbout(loadFile->FileName, setup.outcome.refusal), QdMsg::TypeDialog::Ok,
                              [](QdMsg::TypeButtonAnswer) { QdSceenRetSteck::LoadReturn(); });
     }
-    curFileLabir = std::move(setup);
+    curFileLabir = std::move(setup.made);
     setForm();
 }
 

@@ -12,6 +12,7 @@ enum class FileRefusal {
     tooLarge,        ///< larger than any game file
     notAGameFile,    ///< none of its type's keys, or values that the game cannot use
     unknownTerrain,  ///< it is made for a terrain that the game does not have
+    tooNew,          ///< made by a newer version of the game
     blankName,
     longName,     ///< a name whose file name would not fit in a folder
     badName,      ///< a name with a character that a file name can't hold, or "." or ".."
@@ -57,6 +58,15 @@ public:
     }
 
     FileRefusal refusal;
+};
+
+/// What a call that opens a game file made of it, or why it could not: `made` is worth using only on success.
+template <class Made>
+struct Opened {
+    Made made{};
+    FileOutcome outcome;
+
+    explicit operator bool() const { return bool(outcome); }
 };
 
 }  // namespace taltrove

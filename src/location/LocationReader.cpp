@@ -8,6 +8,7 @@
 #include "character/vok_zel_CharecterType.h"
 #include "character/vok_zel_FirstPersonController.h"
 #include "core/QdGlbOptions.h"
+#include "engine/host/Files.h"
 #include "engine/host/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Resources.h"
@@ -37,30 +38,29 @@ namespace key = locationKey;
 /// Within what the writer writes, so that no file can take the game's time and memory for itself. A count of objects
 /// beyond the lines that could hold them is only a lie, and what is there is read. The count is the store's first
 /// line of its key, found as the store would find it.
-bool isWithinLimits(std::string_view text) {
+FileRefusal refusalOfSize(std::string_view text) {
     const std::int64_t lines = std::ranges::count(text, '\n');
-    if (lines > key::mostLines) return false;
+    if (lines > key::mostLines) return FileRefusal::tooManyLines;
     const std::string countKey = fmt::format("\n{}=", key::itemCount);
     const std::size_t countAt = text.find(countKey);
-    if (countAt == text.npos) return true;
+    if (countAt == text.npos) return FileRefusal::none;
     const std::size_t valueAt = countAt + countKey.size();
     int count = 0;
     SaveReader(text.substr(valueAt, text.find('\n', valueAt) - valueAt)).read(count);
-    return std::min<std::int64_t>(count, lines) <= key::mostItems;
+    return std::min<std::int64_t>(count, lines) <= key::mostItems ? FileRefusal::none : FileRefusal::tooManyObjects;
 }
 
-/// Makes the file's text the store's, and tells whether it is a location that this program can read.
-int openText(QdFile& file) {
-    const FileOutcome taken = Store::takeText(file.LoadStringPart());
-    if (taken.refusal == FileRefusal::tooManyObjects) return Store::fileTooManyObjects;
-    if (!taken) return Store::fileUnreadable;
-    return Store::GetInt(key::version, 0) > QdGlbOptions::version ? Store::fileTooNew : Store::loaded;
-}
-
-bool restoreGround(QdFile& file, Terrain& terrain) {
-    const std::optional<TerrainTail> tail = TerrainTail::parse(file.LoadBinaryPart(), *terrain.data);
-    if (tail) tail->applyTo(terrain);
-    return tail.has_value();
+/// The whole file, read once, so that what is examined is what is loaded.
+Opened<std::string> readLocation(QdFile& file) {
+    file.isSave = true;
+    const std::string fileName = file.getFullFileName();
+    if (fileName.empty()) {  // a save whose location has a name that no folder can have
+        const FileRefusal refusal = QdFile::refusalOfName(file.baseName);
+        return {.outcome = refusal != FileRefusal::none ? refusal : FileRefusal::other};
+    }
+    FileContent content = Files::readWhole(fileName, QdFile::largestFile);
+    if (!content) Log::warning("Error read file: {}", fileName);
+    return {std::move(content.bytes), content.failure};
 }
 
 /// Into a copy: the current rule may still be the one that a file list read from a header, and that list shows it.
@@ -161,24 +161,40 @@ void centreOnMembers(Transform& group) {
 }  // namespace
 
 FileOutcome QdTerrainIO::takeText(std::string text) {
-    const bool isWithin = isWithinLimits(text);
-    saveText.assign(isWithin ? std::move(text) : std::string());
-    if (!isWithin) return FileRefusal::tooManyObjects;
+    const FileRefusal size = refusalOfSize(text);
+    saveText.assign(size == FileRefusal::none ? std::move(text) : std::string());
+    if (size != FileRefusal::none) return size;
     return hasLocationKeys() ? FileOutcome() : FileRefusal::notAGameFile;
 }
 
-int QdTerrainIO::LoadTerrain(const QdFile* file) {
-    if (file && file->version > QdGlbOptions::version) return fileTooNew;
+FileOutcome QdTerrainIO::examine(std::string_view content, std::string_view terrain) {
+    if (const FileOutcome taken = takeText(QdFile::textPartOf(content)); !taken) return taken;
+    if (GetInt(key::version, 0) > QdGlbOptions::version) return FileRefusal::tooNew;
+    if (isTerrainGen(terrain) && !TerrainTail::fits(QdFile::tailOf(content))) return FileRefusal::notAGameFile;
+    return {};
+}
+
+FileOutcome QdTerrainIO::LoadTerrain(const QdFile* file) {
+    if (file && file->version > QdGlbOptions::version) return FileRefusal::tooNew;
     QdFile* current = QdGlbOptions::curSaveFile.get();
-    if (!current) return fileUnreadable;
+    if (!current) return FileRefusal::missing;
     Log::info("LoadTerrain: {}", current->name);
     const auto startTime = std::chrono::steady_clock::now();
     const auto seconds = [&startTime] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime).count();
     };
-    if (const int result = openText(*current); result != loaded) return result;
+    Opened<std::string> content = readLocation(*current);
+    if (!content) return content.outcome;
+    Terrain* terrain = Terrain::active();
+    const std::string terrainName = terrain ? terrain->name() : "";
+    if (const FileOutcome examined = examine(content.made, terrainName); !examined) return examined;
     Log::info("LoadTerrain: the text of {} lines read in {:.3f} s", saveText.lineCount(), seconds());
-    if (isTerrainGen() && !restoreGround(*current, *Terrain::active())) return fileUnreadable;
+    if (isTerrainGen(terrainName)) {
+        const std::optional<TerrainTail> ground = TerrainTail::parse(QdFile::tailOf(content.made));
+        if (!ground) return FileRefusal::notAGameFile;  // what is examined fits, so only a fault of ours comes here
+        ground->applyTo(*terrain);
+    }
+    std::string().swap(content.made);  // the store holds the text, and the objects made from it need the room
 
     restoreRule();
     if (current->type == QdFilesType::SaveGame) restoreProgress();
@@ -195,20 +211,23 @@ int QdTerrainIO::LoadTerrain(const QdFile* file) {
     QdMenuManager::isZoom = false;
     Log::info("LoadTerrain: {} objects in {:.3f} s", allQdItems.size(), seconds());
     saveText.assign({});  // all is read; the text of a large location would hold a hundred megabytes through play
-    return loaded;
+    return {};
 }
 
-SceneObject* QdTerrainIO::LoadTemplate(QdFile& file) {
+Opened<SceneObject*> QdTerrainIO::LoadTemplate(QdFile& file) {
     const auto startTime = std::chrono::steady_clock::now();
     Log::info("LoadTemplate: {}", file.FileName);
-    if (openText(file) != loaded) return nullptr;
+    const Opened<std::string> content = readLocation(file);
+    if (!content) return {.outcome = content.outcome};
+    // Its objects are placed on whatever ground is being built on, which stays as it is.
+    if (const FileOutcome examined = examine(content.made, templateTerrain); !examined) return {.outcome = examined};
 
     SceneObject& group = SceneObject::create(file.name);
     group.add<QdItem>().isTemplate = true;
     LoadAllItems("", &group);
     centreOnMembers(group.transform());
     lastLoadTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime).count();
-    return &group;
+    return {.made = &group};
 }
 
 SceneObject* QdTerrainIO::QdFpsFromSaveString(std::string_view record) {

@@ -77,15 +77,17 @@ QdFile::QdFile(const std::string& pFileName, QdFilesType pType, QdFileSubCateogo
 }
 
 bool QdFile::isValidName(std::string_view name) {
-    if (name.size() > longestName) return false;
-    const auto isRefused = [](char32_t c) { return c == U'/' || c == U'~' || c < 0x20 || (c >= 0x7f && c < 0xa0); };
-    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(text::decode(name), isRefused);
+    return refusalOfName(name) == FileRefusal::none;
 }
 
 FileRefusal QdFile::refusalOfName(std::string_view name) {
-    if (isValidName(name)) return FileRefusal::none;
     if (name.empty()) return FileRefusal::blankName;
-    return name.size() > longestName ? FileRefusal::longName : FileRefusal::badName;
+    if (name.size() > longestName) return FileRefusal::longName;
+    const std::u32string characters = text::decode(name);
+    if (std::ranges::any_of(characters, [](char32_t c) { return c < 0x20 || (c >= 0x7f && c < 0xa0); }))
+        return FileRefusal::controlName;
+    const bool isRefused = name == "." || name == ".." || characters.find_first_of(U"/~") != characters.npos;
+    return isRefused ? FileRefusal::badName : FileRefusal::none;
 }
 
 std::string QdFile::refusalOf(std::string_view name) {
@@ -178,6 +180,12 @@ std::string QdFile::textPartOf(std::string_view content) {
     const std::size_t separatorAt = content.find(std::string(numBinSepar, binCharSepar));
     const std::size_t textEnd = separatorAt == content.npos ? content.size() : separatorAt + numBinSepar;
     return textEnd < largestText ? std::string(content.substr(0, textEnd)) : std::string();
+}
+
+std::string_view QdFile::tailOf(std::string_view content) {
+    const std::size_t separatorAt = content.find(std::string(numBinSepar, binCharSepar));
+    if (separatorAt == content.npos) return {};
+    return content.substr(std::min(separatorAt + numBinSepar + 1, content.size()));
 }
 
 std::string QdFile::LoadBinaryPart() {

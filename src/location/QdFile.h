@@ -93,6 +93,8 @@ public:
     std::string LoadBinaryPart();
     /// What `LoadStringPart` would read of a file of this content.
     static std::string textPartOf(std::string_view content);
+    /// What `LoadBinaryPart` would read of a file of this content: the bytes after the line of the separator.
+    static std::string_view tailOf(std::string_view content);
     [[nodiscard]] FileOutcome Save(const std::string& terrainName, const std::string& newName,
                                    std::string_view contents);
     [[nodiscard]] FileOutcome Save(std::string_view contents);

@@ -101,9 +101,17 @@ std::shared_ptr<QdFileLabirOptions> QdFileLabirOptions::fromJson(std::string_vie
     return setup;
 }
 
-std::shared_ptr<QdFileLabirOptions> QdFileLabirOptions::load(QdFile& file) {
+Opened<std::shared_ptr<QdFileLabirOptions>> QdFileLabirOptions::examine(std::string_view content) {
+    auto setup = fromJson(content);  // first, as it refuses a long text before parsing it
+    if (!setup || !hasSetupKeys(content)) return {.outcome = FileRefusal::notAGameFile};
+    return {.made = std::move(setup)};
+}
+
+Opened<std::shared_ptr<QdFileLabirOptions>> QdFileLabirOptions::load(QdFile& file) {
     file.isSave = true;
-    return fromJson(Files::read(file.getFullFileName(), longestSetup + 1).value_or(""));
+    const FileContent content = Files::readWhole(file.getFullFileName(), largestFile);
+    if (!content) return {.outcome = content.failure};
+    return examine(content.bytes);
 }
 
 bool QdFileLabirOptions::hasSetupKeys(std::string_view json) {

@@ -37,8 +37,11 @@ public:
     /// The type is always LibirintPreset, an unknown terrain becomes "Labir01", and sizes that no choice of the
     /// form gives become the nearest one that does.
     static std::shared_ptr<QdFileLabirOptions> fromJson(std::string_view json);
-    /// The same of the file's content, of which no more than a setup can hold is read.
-    static std::shared_ptr<QdFileLabirOptions> load(QdFile& file);
+    /// What the game makes of a setup file of this content, or why it refuses it: it must hold a key of a setup,
+    /// and `fromJson` must take it. Opening a file asks this, and so does receiving one.
+    static Opened<std::shared_ptr<QdFileLabirOptions>> examine(std::string_view content);
+    /// `examine` of the file's whole content, or why it cannot be read.
+    static Opened<std::shared_ptr<QdFileLabirOptions>> load(QdFile& file);
     std::string toJson() const;
     /// Whether the text is a JSON object that holds a key of a maze setup.
     static bool hasSetupKeys(std::string_view json);

@@ -19,13 +19,11 @@ void forget(std::string& content) {
     content.shrink_to_fit();
 }
 
-/// Whether the game would open the file: the checks of opening it, on the content at hand.
-FileRefusal refusalOfContent(const QdFile& file, const std::string& content) {
-    if (file.type == QdFilesType::LibirintPreset)
-        return QdFileLabirOptions::hasSetupKeys(content) && QdFileLabirOptions::fromJson(content)
-                   ? FileRefusal::none
-                   : FileRefusal::notAGameFile;
-    return QdTerrainIO::takeText(QdFile::textPartOf(content)).refusal;
+/// Why the game would not open the file, by the checks of opening it, on the content at hand; `terrain` is the one
+/// that it would be opened on.
+FileRefusal refusalOfContent(const QdFile& file, std::string_view content, std::string_view terrain) {
+    if (file.type == QdFilesType::LibirintPreset) return QdFileLabirOptions::examine(content).outcome.refusal;
+    return QdTerrainIO::examine(content, terrain).refusal;
 }
 
 }  // namespace
@@ -61,7 +59,8 @@ QdReciveMenuUI::Verdict QdReciveMenuUI::examineFile() {
     std::error_code ignored;
     ReciveQdFile = std::make_shared<QdFile>(std::filesystem::absolute(ReciveUri, ignored), ReciveFilesType);
     QdFile& file = *ReciveQdFile;
-    if (QdTerrainIO::correctTerrainName(file.Terrain).empty()) return {ErrorCodes::FileTypeNotSuport};
+    if (QdTerrainIO::correctTerrainName(file.Terrain).empty())
+        return {ErrorCodes::FileTypeNotSuport, FileRefusal::unknownTerrain};
     if (const FileRefusal refusal = QdFile::refusalOfName(file.name); refusal != FileRefusal::none)
         return {ErrorCodes::FileTypeNotSuport, refusal};
 
@@ -69,13 +68,22 @@ QdReciveMenuUI::Verdict QdReciveMenuUI::examineFile() {
     FileContent content = Files::readWhole(ReciveUri, QdFile::largestFile);
     if (!content) return {ErrorCodes::ErrorOpenFile, FileOutcome(content.failure).refusal};
     if (content.bytes.empty()) return {ErrorCodes::ErrorOpenFile, FileRefusal::notAGameFile};
-    // Anything can bear a game file's name, also a link to a file of the system, which would then be shared.
-    if (const FileRefusal refusal = refusalOfContent(file, content.bytes); refusal != FileRefusal::none)
-        return {refusal == FileRefusal::notAGameFile ? ErrorCodes::FileTypeNotSuport : ErrorCodes::ErrorOpenFile,
-                refusal};
     file.loadInfo(content.bytes);
     if (!file.isLoadInfo) return {ErrorCodes::ErrorOpenFile, FileRefusal::notAGameFile};
     if (file.version > QdGlbOptions::version) return {ErrorCodes::oldVersion};
+    // It is filed under this terrain, the header's when that names one, and opened on it.
+    const std::string terrain = QdTerrainIO::correctTerrainName(file.Terrain);
+    if (file.type != QdFilesType::LibirintPreset && !QdTerrainIO::isLocationScene(terrain))
+        return {ErrorCodes::FileTypeNotSuport, FileRefusal::unknownTerrain};
+    // Anything can bear a game file's name, also a link to a file of the system, which would then be shared.
+    const FileRefusal refusal = refusalOfContent(file, content.bytes, terrain);
+    QdTerrainIO::saveText.assign({});  // the text is filed, not loaded, and may be large
+    switch (refusal) {
+        case FileRefusal::none: break;
+        case FileRefusal::tooNew: return {ErrorCodes::oldVersion};
+        case FileRefusal::notAGameFile: return {ErrorCodes::FileTypeNotSuport, refusal};
+        default: return {ErrorCodes::ErrorOpenFile, refusal};
+    }
     receivedContent = std::move(content.bytes);
     return {ErrorCodes::Ok};
 }

@@ -71,20 +71,21 @@ public:
 
     // Reading
 
-    static constexpr int loaded = 0;
-    static constexpr int fileTooNew = -1;
-    static constexpr int fileUnreadable = -2;
-    static constexpr int fileTooManyObjects = -3;
-
     /// Makes the text part of a location file the store's when the reader would read it: within the limits of what
     /// the writer writes, which are counted on the bare text before anything is built from it, and with the keys of
     /// a location. Otherwise the store is left empty, and the result tells why.
     static FileOutcome takeText(std::string text);
+    /// Why the game would not open a location, level, template or game save of this content on `terrain`, or none:
+    /// its text is one that `takeText` takes, of no newer version, and on a generated terrain the ground follows it
+    /// whole. Opening a file asks this, and so does receiving one, so that what is received opens. Afterwards the
+    /// store holds the text, or nothing.
+    static FileOutcome examine(std::string_view content, std::string_view terrain);
 
-    /// Loads the current save file into the scene. On any result but `loaded` the scene is unchanged.
-    static int LoadTerrain(const QdFile* file);
-    /// Loads a template's objects under a new group; null when the file is unreadable or too new.
-    static SceneObject* LoadTemplate(QdFile& file);
+    /// Loads the current save file into the scene. Unless it succeeds, the scene is unchanged; `tooNew` is for a
+    /// file of a newer version, whether its header or its text says so.
+    static FileOutcome LoadTerrain(const QdFile* file);
+    /// Loads a template's objects under a new group.
+    static Opened<SceneObject*> LoadTemplate(QdFile& file);
     /// Creates the objects of `saveText`, as children of `group` when there is one.
     static void LoadAllItems(const std::string& prefix, SceneObject* group);
     /// Null when the record is damaged or names no placeable object.

@@ -71,19 +71,36 @@ void TerrainTail::append(const TerrainData& land, std::string& contents) {
     appendSection(land.weights(), contents);
 }
 
-std::optional<TerrainTail> TerrainTail::parse(std::string_view bytes, const TerrainData& land) {
-    const int resolution = QdTerrainIO::GetInt(heightResolutionKey, land.heightResolution());
-    const int width = QdTerrainIO::GetInt(weightWidthKey, land.weightResolution());
-    const int height = QdTerrainIO::GetInt(weightHeightKey, land.weightResolution());
+namespace {
+
+struct Layout {
+    int resolution, width, layers;
+};
+
+std::optional<Layout> layoutOf(std::size_t bytes) {
+    const int resolution = QdTerrainIO::GetInt(heightResolutionKey, TerrainTail::generatedHeightResolution);
+    const int width = QdTerrainIO::GetInt(weightWidthKey, TerrainTail::generatedWeightResolution);
+    const int height = QdTerrainIO::GetInt(weightHeightKey, TerrainTail::generatedWeightResolution);
     const int layers = QdTerrainIO::GetInt(layerCountKey, TerrainData::maxLayers);
     if (resolution < 1 || !isCellCount(resolution - 1) || !std::has_single_bit(unsigned(resolution - 1)))
         return std::nullopt;
     if (width != height || !isCellCount(width) || layers < 1 || layers > TerrainData::maxLayers) return std::nullopt;
+    if (bytes < sectionSize(resolution, 1) + sectionSize(width, layers)) return std::nullopt;
+    return Layout{resolution, width, layers};
+}
 
-    const std::size_t weightsAt = sectionSize(resolution, 1);
-    if (bytes.size() < weightsAt + sectionSize(width, layers)) return std::nullopt;
+}  // namespace
+
+bool TerrainTail::fits(std::string_view bytes) {
+    return layoutOf(bytes.size()).has_value();
+}
+
+std::optional<TerrainTail> TerrainTail::parse(std::string_view bytes) {
+    const std::optional<Layout> layout = layoutOf(bytes.size());
+    if (!layout) return std::nullopt;
+    const auto [resolution, width, layers] = *layout;
     return TerrainTail{parseSection<float>(bytes, resolution, 1),
-                       parseSection<Vec4>(bytes.substr(weightsAt), width, layers)};
+                       parseSection<Vec4>(bytes.substr(sectionSize(resolution, 1)), width, layers)};
 }
 
 void TerrainTail::applyTo(Terrain& terrain) const {

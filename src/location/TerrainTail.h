@@ -22,9 +22,15 @@ struct TerrainTail {
     static void writeKeys(const TerrainData& land);
     static void append(const TerrainData& land, std::string& contents);
 
-    /// Takes the sizes from the text part, or else from `land`. None, before anything is allocated, unless a terrain
-    /// can have those sizes and `bytes` holds that much.
-    static std::optional<TerrainTail> parse(std::string_view bytes, const TerrainData& land);
+    /// The sizes of a generated terrain's ground until a file gives it others, and so those of a file that names none.
+    static constexpr int generatedHeightResolution = 513;
+    static constexpr int generatedWeightResolution = generatedHeightResolution - 1;
+
+    /// Whether a terrain can have the sizes that the store's text names, or else the generated ones, and `bytes`
+    /// hold that much. Nothing is allocated.
+    static bool fits(std::string_view bytes);
+    /// None, before anything is allocated, unless it `fits`.
+    static std::optional<TerrainTail> parse(std::string_view bytes);
     void applyTo(Terrain& terrain) const;
 };
 

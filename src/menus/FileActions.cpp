@@ -14,7 +14,7 @@ void makeCurrentFile(const std::shared_ptr<QdFile>& file) {
 }
 
 bool checkTerrainOf(QdFile& file) {
-    if (!file.hasKnownTerrain()) QdMsg::msgBox(readFailureAbout(file.getFullFileName(), FileRefusal::notAGameFile));
+    if (!file.hasKnownTerrain()) QdMsg::msgBox(readFailureAbout(file.getFullFileName(), FileRefusal::unknownTerrain));
     return file.hasKnownTerrain();
 }
 

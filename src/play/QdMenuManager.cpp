@@ -113,12 +113,12 @@ void QdMenuManager::openLocation() {
 
     if (QdGlbOptions::isNewTerrain) {
         if (QdGlbOptions::CurPlayer && QdGlbOptions::CurPlayer->m_Slots) QdGlbOptions::CurPlayer->m_Slots->selectSlot();
-    } else if (const int result = QdTerrainIO::LoadTerrain(file); result != QdTerrainIO::loaded) {
-        refuseLocation(result);
+    } else if (const FileOutcome loaded = QdTerrainIO::LoadTerrain(file); !loaded) {
+        refuseLocation(loaded.refusal);
     }
 }
 
-void QdMenuManager::refuseLocation(int loadResult) {
+void QdMenuManager::refuseLocation(FileRefusal why) {
     isLoadFailed = true;
     isMainMenuButton = false;
     if (PlayerInfo) PlayerInfo->object().setActive(false);
@@ -126,14 +126,12 @@ void QdMenuManager::refuseLocation(int loadResult) {
     enableBuilder(false);
     setActiveMobileControl(false);
 
-    if (loadResult == QdTerrainIO::fileTooNew) {
+    if (why == FileRefusal::tooNew) {
         QdMsg::msgBox(QdLocale::format(IDsInfo::ERR_FILE_VERSION, QdGlbOptions::curSaveName), QdMsg::TypeDialog::YesNO,
                       MissingVersionCallBack);
         return;
     }
     QdFile* file = QdGlbOptions::curSaveFile.get();
-    const FileRefusal why =
-        loadResult == QdTerrainIO::fileTooManyObjects ? FileRefusal::tooManyObjects : FileRefusal::notAGameFile;
     QdMsg::msgBox(readFailureAbout(file ? file->getFullFileName() : QdGlbOptions::curSaveName, why),
                   QdMsg::TypeDialog::Ok, [](QdMsg::TypeButtonAnswer) { QdSceenRetSteck::LoadReturn(); });
 }

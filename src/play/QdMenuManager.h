@@ -8,6 +8,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Gui.h"
+#include "location/FileOutcome.h"
 
 namespace taltrove {
 
@@ -104,7 +105,7 @@ private:
 
     void findCameras();
     void openLocation();
-    void refuseLocation(int loadResult);
+    void refuseLocation(FileRefusal why);
     bool askBeforeClosing();
     void readViewKeys();
     void showFootprint();

@@ -62,6 +62,9 @@ constexpr Translations notices[] = {
     {"It changed while it was read. Open it again once it is complete.",
      "Cambió mientras se leía. Vuelve a abrirlo cuando esté completo.",
      "Он изменился во время чтения. Откройте его снова, когда он будет готов."},
+    {"It was made by a newer version of the game. Update the game to open it.",
+     "Lo hizo una versión más reciente del juego. Actualiza el juego para abrirlo.",
+     "Он создан более новой версией игры. Обновите игру, чтобы открыть его."},
 };
 static_assert(std::size(notices) == size_t(Notice::Count));
 
@@ -108,6 +111,7 @@ std::string reasonOf(FileRefusal why) {
         case tooManyObjects: return noticeAbout(Notice::TooManyObjects, largeNumber(locationKey::mostItems));
         case tooManyLines: return noticeAbout(Notice::TooManyLines, largeNumber(locationKey::mostLines));
         case unknownTerrain: return noticeAbout(Notice::UnknownTerrain, "");
+        case tooNew: return noticeAbout(Notice::TooNew, "");
         case controlName: return noticeAbout(Notice::ControlInName, "");
         case missing: return noticeAbout(Notice::NotThere, "");
         case notAFile: return noticeAbout(Notice::NotAFile, "");

@@ -32,6 +32,7 @@ enum class Notice {
     IsAFolder,
     NotReadable,
     Changing,
+    TooNew,
     Count
 };
 

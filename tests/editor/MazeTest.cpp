@@ -151,7 +151,10 @@ TEST_F(Mazes, EveryCellCanBeWalkedTo) {
 
 TEST_F(Mazes, ABadSetupIsRefusedWithAMessage) {
     const std::pair<const char*, const char*> setups[] = {
-        {"Torn", R"({"LabirWidht":)"}, {"Huge", R"({"LabirWidht":4000})"}, {"Flat", R"({"WallHieght":0})"}};
+        {"Torn", R"({"LabirWidht":)"},
+        {"Huge", R"({"LabirWidht":4000})"},
+        {"Flat", R"({"WallHieght":0})"},
+        {"Keyless", R"({"name":"Keyless"})"}};  // as a received one, it must hold a size of a maze
     for (const auto& [name, json] : setups) writeSetup(std::string{"Labir01~"} + name + "~.kvsavlabir", json);
     startBuilding();
     for (const auto& [name, json] : setups) {

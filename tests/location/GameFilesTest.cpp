@@ -87,6 +87,10 @@ TEST_F(GameFiles, FindsTheTailWhereverAReadEnds) {
         QdFile file(put("Terrain_m1~a~.kvsavlocat", text + "\n\xAA tail"), Locations);
         EXPECT_EQ(file.LoadStringPart(), text) << padding;
         EXPECT_EQ(file.LoadBinaryPart(), "\xAA tail") << padding;
+        // and so do opening and receiving, which read the file whole
+        const std::string whole = text + "\n\xAA tail";
+        EXPECT_EQ(QdFile::textPartOf(whole), text) << padding;
+        EXPECT_EQ(QdFile::tailOf(whole), "\xAA tail") << padding;
     }
 }
 

@@ -108,7 +108,8 @@ TEST_F(LocationFile, EachCopyOfATemplateHangsTogetherByItself) {
     const std::int64_t counter = QdItem::CounterItem;
 
     for (int copy = 0; copy < 2; ++copy) {
-        const SceneObject* group = QdTerrainIO::LoadTemplate(pair);
+        const SceneObject* group = QdTerrainIO::LoadTemplate(pair).made;
+        ASSERT_TRUE(group);
         ASSERT_EQ(group->transform().childCount(), 1);
         EXPECT_EQ(group->transform().firstChild()->childCount(), 1);
     }
@@ -156,7 +157,8 @@ TEST_F(LocationFile, TheLargestLocationThatCanBeWrittenOpensAndOneMoreObjectIsRe
     // Refused before any object is made, and before the counts of lines or records could take the memory
     expectRefusal("Terrain01", location(locationKey::mostItems + 1, blocks + block(locationKey::mostItems)),
                   "It holds more objects than a location may: at most 100,000.", "Ok");
-    expectRefusal("Terrain01", location(0, std::string(locationKey::mostLines + 1, '\n')), "at most 100,000.", "Ok");
+    expectRefusal("Terrain01", location(0, std::string(locationKey::mostLines + 1, '\n')),
+                  "It has more lines than a location may: at most 1,201,000.", "Ok");
 }
 
 TEST_F(LocationFile, AFailedSaveTellsItsOwnReason) {

@@ -98,7 +98,7 @@ TEST_F(FileLists, FailuresAreShownAndAHastySecondPressIsIgnored) {
     click({"Lacation editor", "My", "Trap"});
     EXPECT_EQ(scene(), "QdFilesSelect");
     EXPECT_TRUE(driver->sees("File read error"));
-    EXPECT_TRUE(driver->sees("It is not a game file, or it is damaged."));
+    EXPECT_TRUE(driver->sees("It is made for a terrain that this game does not have."));
     EXPECT_FALSE(driver->sees("Loading..."));
     click({"Ok"});
 

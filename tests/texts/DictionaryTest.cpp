@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/QdLocale.h"
+#include "texts/Notices.h"
 #include "texts/Tables.h"
 
 namespace taltrove {
@@ -39,6 +40,19 @@ TEST(Dictionary, EveryTextExistsInEveryLanguageWithTheSamePlaces) {
     expectComplete(texts::objectNames(), 271 + 1);  // the beam that only built-in files use
     expectComplete(texts::materialNames(), 77);
     expectComplete(texts::fileNames(), 70);
+}
+
+TEST(Dictionary, EveryRefusalOfAFileHasAReasonOfItsOwnInEveryLanguage) {
+    std::set<std::string> reasons;
+    for (const char* locale : {"en", "es", "ru"}) {
+        speak(locale);
+        for (int why = int(FileRefusal::none) + 1; why < int(FileRefusal::other); ++why) {
+            const std::string reason = reasonOf(FileRefusal(why));
+            EXPECT_FALSE(reason.empty()) << locale << " " << why;
+            EXPECT_TRUE(reasons.insert(reason).second) << locale << " " << reason;
+        }
+    }
+    EXPECT_EQ(reasonOf(FileRefusal::other), "");  // the system's own, which the player can do nothing about
 }
 
 TEST(Dictionary, FollowsTheLocale) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/terrains/Relief.h"
+#include "location/TerrainTail.h"
 
 namespace taltrove::content {
 namespace {
@@ -166,9 +167,10 @@ std::span<const Landscape> landscapes() {
 
 std::span<const Landscape> plains() {
     static const Landscape all[] = {
-        plain<500>("Terrain_m3", 513, 2000),
-        plain<800>("Terrain_m2", 513, 3200),
-        plain<1200>("Terrain_m1", 513, 4800),
+        // Of the sizes that a file of a generated terrain without sizes of its own has
+        plain<500>("Terrain_m3", TerrainTail::generatedHeightResolution, 2000),
+        plain<800>("Terrain_m2", TerrainTail::generatedHeightResolution, 3200),
+        plain<1200>("Terrain_m1", TerrainTail::generatedHeightResolution, 4800),
         plain<100>("Templ01", 65, 800),
     };
     return all;

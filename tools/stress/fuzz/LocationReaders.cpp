@@ -42,7 +42,7 @@ public:
 protected:
     bool load(const std::string& input) {
         QdGlbOptions::curSaveFile = plantFile(terrain, QdFilesType::SaveGame, input);
-        return QdTerrainIO::LoadTerrain(nullptr) == QdTerrainIO::loaded;
+        return bool(QdTerrainIO::LoadTerrain(nullptr));
     }
 
     /// The objects live through the one frame that ends with their destruction.

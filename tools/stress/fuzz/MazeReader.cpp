@@ -24,7 +24,7 @@ public:
     void prepare() override {}
 
     bool read(const std::string& input) override {
-        const auto setup = QdFileLabirOptions::fromJson(input);
+        const auto setup = QdFileLabirOptions::examine(input).made;  // as the maze form and the editor open it
         if (!setup) return false;
         if (setup->Save()) Files::remove(setup->getFullFileName());
         return true;
