@@ -411,14 +411,19 @@ void Monkey::endACopyWhileFilesWait() {
     copyStreams.input = inbox / "script";
     copyStreams.errors = inbox / "copy.txt";
     if (!Files::write(copyStreams.input, isKilled ? "level 1\nserve 30\n" : "level 1\nserve 6\nclose\n")) return;
-    const std::optional<pid_t> copy = spawn({drive.native(), "--verbose", "--data-dir", folder.native()}, copyStreams);
+    // In English, whatever language this one plays in, for the script to find "Game - levels".
+    const std::vector<std::string> english{"LC_ALL=C.UTF-8", "LANG=C.UTF-8"};
+    const std::optional<pid_t> copy =
+        spawn({drive.native(), "--verbose", "--data-dir", folder.native()}, copyStreams, english);
     if (!copy) fail("a copy of the game could not be started");
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (Files::read(copyStreams.errors).value_or("").find("Opening the scene \"Terrain01\"") == std::string::npos) {
         if (std::chrono::steady_clock::now() > giveUp) {
             kill(*copy, SIGKILL);
             waitpid(*copy, nullptr, 0);
-            fail("a copy of the game did not open level 1");
+            const std::string said = Files::read(copyStreams.errors).value_or("");
+            fail(fmt::format("a copy of the game did not open level 1; it said: {}",
+                             said.substr(said.size() > 2000 ? said.size() - 2000 : 0)));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -442,7 +447,8 @@ void Monkey::endACopyWhileFilesWait() {
     std::string script;
     for (std::size_t i = 0; i < toldYes.size(); ++i) script += "await ReciveMenu 30\nkey Escape\n";
     if (!Files::write(nextStreams.input, script + "wait 1\n")) return;
-    const std::optional<pid_t> next = spawn({drive.native(), "--verbose", "--data-dir", folder.native()}, nextStreams);
+    const std::optional<pid_t> next =
+        spawn({drive.native(), "--verbose", "--data-dir", folder.native()}, nextStreams, english);
     if (!next) fail("a copy of the game could not be started");
     const int nextExit = exitOf(*next, 120);
     const std::vector<std::string> offered = offeredBy(nextStreams.errors);
