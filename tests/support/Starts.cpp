@@ -15,11 +15,34 @@
 #include <gtest/gtest.h>
 
 namespace taltrove {
+namespace {
+
+/// A copy of the program `drive` and of the files that ship with it, in `folder`, which every account may enter: one
+/// that starts it as another account may not enter the player's home, where the build is.
+Path copyForAnyAccount(const Path& drive, const Path& folder) {
+    // The program finds those files in share/taltrove beside its own folder.
+    const Path program = folder / "bin" / drive.filename();
+    std::filesystem::create_directories(program.parent_path());
+    std::filesystem::copy_file(drive, program);
+    std::filesystem::copy(drive.parent_path().parent_path() / "share", folder / "share",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::permissions(folder, std::filesystem::perms{0755});
+    return program;
+}
+
+}  // namespace
 
 Start::Start(const std::vector<std::string>& arguments, const Path& errors, const Path& script,
              std::optional<uid_t> account)
     : errorFile(errors) {
-    const Path drive = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "taltrove-drive";
+    Path drive = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "taltrove-drive";
+    // Looked up before the fork, as the child of a process with threads may call nothing that locks.
+    std::optional<gid_t> group;
+    if (account) {
+        if (const passwd* entry = getpwuid(*account)) group = entry->pw_gid;
+        programFolder = std::make_unique<ScratchFolder>();
+        drive = copyForAnyAccount(drive, programFolder->path);
+    }
     std::vector<std::string> words{drive.native()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -35,10 +58,9 @@ Start::Start(const std::vector<std::string>& arguments, const Path& errors, cons
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    if (account) {
-        const passwd* entry = getpwuid(*account);
-        if (!entry || setgroups(0, nullptr) != 0 || setgid(entry->pw_gid) != 0 || setuid(*account) != 0) _exit(125);
-    }
+    if (account && (!group || ::chdir(programFolder->path.c_str()) != 0 || setgroups(0, nullptr) != 0 ||
+                    setgid(*group) != 0 || setuid(*account) != 0))
+        _exit(125);
     execv(argv[0], argv.data());
     _exit(127);
 }

@@ -4,16 +4,19 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "drive/ScratchFolder.h"
 #include "engine/host/Files.h"
 
 namespace taltrove {
 
 /// Another start of the game, as a player (or another account) would make it: `taltrove-drive` beside the test program,
-/// with its script from `script` ("/dev/null" for none) and its standard error into a file of its own.
+/// with its script from `script` ("/dev/null" for none) and its standard error into a file of its own. Another account
+/// starts a copy of it in a folder of its own, which goes with this object.
 class Start {
 public:
     Start(const std::vector<std::string>& arguments, const Path& errors, const Path& script = "/dev/null",
@@ -31,6 +34,7 @@ private:
     pid_t id = -1;
     std::optional<int> exitCode;
     const Path errorFile;
+    std::unique_ptr<ScratchFolder> programFolder;
 };
 
 /// An account of its own, made for the test and removed after it. Only root can make one.
