@@ -18,6 +18,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/SingleCopy.h"
 #include "support/EngineTest.h"
+#include "support/FileState.h"
 #include "support/Starts.h"
 
 namespace taltrove {
@@ -115,19 +116,6 @@ HandedOver handOverToThisCopy(const Path& folder, const Path& file) {
 }
 
 using Lock = IsolatedTest;
-
-/// A file's content, mode and owner, to see that nothing changed it.
-struct FileState {
-    std::optional<std::string> content;
-    int mode = 0;
-    uid_t owner = 0;
-
-    explicit FileState(const Path& file) : content(Files::read(file)) {
-        struct stat status {};
-        if (::lstat(file.c_str(), &status) == 0) std::tie(mode, owner) = std::pair{int(status.st_mode), status.st_uid};
-    }
-    bool operator==(const FileState&) const = default;
-};
 
 TEST_F(Lock, IsForThisAccountAloneAndARefusalNamesItsCause) {
     EXPECT_EQ(modeOf(dataFolder), 0700);
