@@ -148,7 +148,7 @@ TEST_F(Lock, IsForThisAccountAloneAndARefusalNamesItsCause) {
 }
 
 TEST_F(Lock, AnotherAccountCannotHoldItAndARootStartLeavesItToThePlayer) {
-    TALTROVE_AS_ROOT_OR_SKIP("needs another account, which only root or passwordless sudo can make");
+    TALTROVE_AS_ROOT_OR_SKIP("needs another account, which only root can make");
     std::string why;
     const std::optional<OtherAccount> other = OtherAccount::make(why);
     if (!other) GTEST_SKIP() << why;
@@ -305,7 +305,7 @@ TEST_F(HandOver, AStartIsToldYesOnlyOnceItsFileIsQueuedAndWaitsNoLongerThanItSay
 }
 
 TEST_F(HandOver, AnotherAccountCanNeitherReachNorTakeItsSocket) {
-    TALTROVE_AS_ROOT_OR_SKIP("needs another account, which only root or passwordless sudo can make");
+    TALTROVE_AS_ROOT_OR_SKIP("needs another account, which only root can make");
     std::string why;
     const std::optional<OtherAccount> other = OtherAccount::make(why);
     if (!other) GTEST_SKIP() << why;

@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include <fmt/format.h>
@@ -123,8 +125,19 @@ OtherAccount::~OtherAccount() {
     if (!name.empty()) std::system(fmt::format("userdel {} >/dev/null 2>&1", name).c_str());
 }
 
-std::optional<int> rerunAsRoot() {
-    if (std::system("sudo -n true >/dev/null 2>&1") != 0) return std::nullopt;
+std::optional<int> rerunAsRoot(std::string& whyNot) {
+    // -n: where sudo would ask for a password, it says so and fails at once.
+    FILE* const asked = ::popen("sudo -n true 2>&1", "r");
+    if (!asked) {
+        whyNot = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string said(256, '\0');
+    said.resize(std::fread(said.data(), 1, said.size(), asked));
+    if (::pclose(asked) != 0) {
+        whyNot = said.empty() ? "it failed" : said.substr(0, said.find('\n'));
+        return std::nullopt;
+    }
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").native();
     const int status = std::system(

@@ -53,18 +53,21 @@ private:
     OtherAccount() = default;
 };
 
-/// For a test that needs root: where this process is not, runs the current test again through passwordless sudo, and
-/// gives its exit code; none where sudo cannot be used either.
-std::optional<int> rerunAsRoot();
+/// For a test that needs root: where this process is not, runs the current test again as root through sudo, as far as
+/// sudo allows that without asking for a password (./test asks for it once, on a terminal), and gives its exit code;
+/// none, with what sudo said in `whyNot`, where it would ask.
+std::optional<int> rerunAsRoot(std::string& whyNot);
 
-/// Opens a test that needs root. Where this process is not root, the test runs again as root through passwordless sudo
-/// and this run ends with its result; where sudo cannot be used either, it is skipped, saying `why` it needs root.
-#define TALTROVE_AS_ROOT_OR_SKIP(why)                                \
-    if (::geteuid() != 0) {                                          \
-        const std::optional<int> asRoot = ::taltrove::rerunAsRoot(); \
-        if (!asRoot) GTEST_SKIP() << (why);                          \
-        EXPECT_EQ(*asRoot, 0) << "failed as root";                   \
-        return;                                                      \
+/// Opens a test that needs root. Where this process is not root, the test runs again as root through sudo and this run
+/// ends with its result; where sudo would ask for a password, it is skipped, saying `why` it needs root, and never
+/// waits for one.
+#define TALTROVE_AS_ROOT_OR_SKIP(why)                                                                      \
+    if (::geteuid() != 0) {                                                                                \
+        std::string whyNotAsRoot;                                                                          \
+        const std::optional<int> asRoot = ::taltrove::rerunAsRoot(whyNotAsRoot);                           \
+        if (!asRoot) GTEST_SKIP() << (why) << "; this is not root, and sudo -n refused: " << whyNotAsRoot; \
+        EXPECT_EQ(*asRoot, 0) << "failed as root";                                                         \
+        return;                                                                                            \
     }
 
 /// Runs `work` in a child process under `account`; true when it returned true.
