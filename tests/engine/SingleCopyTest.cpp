@@ -363,7 +363,7 @@ TEST_F(HandOver, AnotherAccountCanNeitherReachNorTakeItsSocket) {
 /// Whoever answers on the socket of a folder that the player may use must be the player's own copy: a start never
 /// hands its file to another account's program.
 TEST_F(HandOver, AStartRefusesAListenerOfAnotherAccount) {
-    TALTROVE_AS_ROOT_OR_SKIP("needs another account, which only root or passwordless sudo can make");
+    TALTROVE_AS_ROOT_OR_SKIP("needs another account, which only root can make");
     std::string why;
     const std::optional<OtherAccount> other = OtherAccount::make(why);
     if (!other) GTEST_SKIP() << why;
