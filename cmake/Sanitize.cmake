@@ -5,6 +5,7 @@ target_include_directories(coverage PUBLIC tools)
 if(TALTROVE_SANITIZE)
     file(GLOB readers CONFIGURE_DEPENDS src/location/*.cpp src/play/*.cpp src/core/SaveString.cpp src/core/QdGlbOptions.cpp
         src/editor/*Labir*.cpp src/engine/host/Settings.cpp src/engine/host/Text.cpp)
+    taltrove_mirrored(readers ${readers})
     set_property(SOURCE ${readers} APPEND PROPERTY COMPILE_OPTIONS -fsanitize-coverage=trace-pc)
 
     # An object and not an archive, which the linker would pass over for the sanitizers' own defaults.

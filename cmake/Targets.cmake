@@ -16,29 +16,58 @@ function(taltrove_sources result)
 endfunction()
 
 # taltrove_library(NAME FOLDER...)
-# A library's folders under src are seen through an include root of its own, which holds a link to each of them and
-# nothing else. So a target sees its own folders of src and those of the libraries that it uses, and an include that
-# points up the layers does not compile.
+# A library's folders under src are seen through an include root of its own, build/include/NAME, which mirrors them
+# alone: real folders, with a link to each file. Its sources are compiled through the mirror too. So a target sees its
+# own folders of src and those of the libraries that it uses, and neither the folder of a file that the compiler reads
+# nor `..` from it leads to a folder of src: an include that points up the layers finds no file, be it
+# <engine/../content/Content.h> or "../content/Content.h". tests/rules/layers judges longer climbs, out of the roots.
 function(taltrove_library name)
-    taltrove_sources(sources ${ARGN})
-    add_library(${name} STATIC ${sources})
-    target_precompile_headers(${name} REUSE_FROM precompiled)
-
     set(root ${CMAKE_BINARY_DIR}/include/${name})
-    file(GLOB links LIST_DIRECTORIES true ${root}/*)
-    foreach(link ${links})
-        file(REMOVE ${link})  # a link only, whose folder stays
-    endforeach()
     set(folders ${ARGN})
     list(FILTER folders INCLUDE REGEX "^src/[^/]+$")
+    # What an earlier configuration left: links to whole folders, as the roots once held, and links to removed files.
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true ${root}/*)
+    foreach(entry ${entries})
+        if(IS_SYMLINK ${entry} AND (IS_DIRECTORY ${entry} OR NOT EXISTS ${entry}))
+            file(REMOVE ${entry})  # the link only, whose folder or file stays
+        endif()
+    endforeach()
+    foreach(folder ${folders})
+        cmake_path(GET folder FILENAME place)
+        set_property(GLOBAL PROPERTY taltrove_library_of_${place} ${name})
+        file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/${folder}/*)
+        foreach(file ${files})
+            cmake_path(GET file PARENT_PATH parent)
+            file(MAKE_DIRECTORY ${root}/${parent})
+            file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${file} ${root}/${file} SYMBOLIC)
+        endforeach()
+    endforeach()
+
+    taltrove_sources(sources ${ARGN})
+    taltrove_mirrored(sources ${sources})
+    add_library(${name} STATIC ${sources})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
     if(folders)
-        file(MAKE_DIRECTORY ${root})
         target_include_directories(${name} PUBLIC ${root})
     endif()
-    foreach(folder ${folders})
-        cmake_path(GET folder FILENAME link)
-        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${link} SYMBOLIC)
+endfunction()
+
+# taltrove_mirrored(RESULT FILE...) gives the paths through which the given files are compiled: for a file in a folder
+# of src that a library has, its link under that library's include root; for any other, its own.
+function(taltrove_mirrored result)
+    set(mirrored)
+    foreach(file ${ARGN})
+        cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${CMAKE_SOURCE_DIR} NORMALIZE)
+        cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${CMAKE_SOURCE_DIR}/src OUTPUT_VARIABLE inside)
+        string(REGEX MATCH "^[^/]+" place "${inside}")
+        get_property(library GLOBAL PROPERTY taltrove_library_of_${place})
+        if(library AND NOT place STREQUAL "..")
+            list(APPEND mirrored ${CMAKE_BINARY_DIR}/include/${library}/${inside})
+        else()
+            list(APPEND mirrored ${file})
+        endif()
     endforeach()
+    set(${result} ${mirrored} PARENT_SCOPE)
 endfunction()
 
 # taltrove_program(NAME SOURCES LIBRARY...)

@@ -61,7 +61,7 @@ void loadCatalogue() {
 
 /// The version counts as installed only when every file is, so that a failed copy is tried again at the next start.
 void installBuiltInFiles() {
-    if (Options::versionSave == Options::version) return;
+    if (!Options::isInstallingBuiltInFiles || Options::versionSave == Options::version) return;
     Log::info("Init new version: {}", Options::version);
     QdFiles::Installation installed;
     for (QdFilesType type :

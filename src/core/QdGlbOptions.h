@@ -27,6 +27,8 @@ public:
     /// The data version that every file is written with; newer files are refused.
     static constexpr int version = 12;
     static inline int versionSave = 0;  ///< The version whose built-in files are installed.
+    /// False in a run that writes the built-in files itself, and so has none to install yet.
+    static inline bool isInstallingBuiltInFiles = true;
     static inline bool isFirstRun = true;
     static inline bool isInit = false;
 

@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/host/Heap.h"
 #include "engine/host/Host.h"
+#include "engine/host/Log.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Settings.h"
 #include "engine/host/SingleCopy.h"
@@ -76,6 +77,8 @@ void Engine::step(double seconds, Draw draw) {
     if (draw == Draw::Yes) {
         Ui::draw();
         window->present();
+        if (std::exchange(presentedLoad, Scenes::loadCount()) != Scenes::loadCount())
+            Log::info("Showing the scene \"{}\"", Scenes::activeName());
     }
     endFrame();
 }

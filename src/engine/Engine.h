@@ -53,6 +53,7 @@ private:
 
     Setup setup;
     std::unique_ptr<Window> window;
+    int presentedLoad = 0;  ///< The scene load whose first frame has been shown, as `Scenes::loadCount` counts them.
 };
 
 }  // namespace taltrove

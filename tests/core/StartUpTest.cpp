@@ -45,7 +45,7 @@ TEST_F(StartUp, FirstStartInstallsTheBuiltInFilesAndSuitsADesktop) {
 }
 
 TEST_F(StartUp, ANearlyFullDiskLeavesOutLevelsAndSaysSo) {
-    TALTROVE_AS_ROOT_OR_SKIP("a small disk can only be mounted by root or through passwordless sudo");
+    TALTROVE_AS_ROOT_OR_SKIP("a small disk can only be mounted by root");
     const Path small = scratch.path / "small";
     ASSERT_TRUE(Files::createFolders(small));
     ASSERT_EQ(mount("tmpfs", small.c_str(), "tmpfs", 0, "size=3m"), 0) << std::strerror(errno);

@@ -18,6 +18,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/SingleCopy.h"
 #include "support/EngineTest.h"
+#include "support/FileState.h"
 #include "support/Starts.h"
 
 namespace taltrove {
@@ -116,19 +117,6 @@ HandedOver handOverToThisCopy(const Path& folder, const Path& file) {
 
 using Lock = IsolatedTest;
 
-/// A file's content, mode and owner, to see that nothing changed it.
-struct FileState {
-    std::optional<std::string> content;
-    int mode = 0;
-    uid_t owner = 0;
-
-    explicit FileState(const Path& file) : content(Files::read(file)) {
-        struct stat status {};
-        if (::lstat(file.c_str(), &status) == 0) std::tie(mode, owner) = std::pair{int(status.st_mode), status.st_uid};
-    }
-    bool operator==(const FileState&) const = default;
-};
-
 TEST_F(Lock, IsForThisAccountAloneAndARefusalNamesItsCause) {
     EXPECT_EQ(modeOf(dataFolder), 0700);
     EXPECT_EQ(modeOf(dataFolder / SingleCopy::lockName), 0600);
@@ -160,7 +148,7 @@ TEST_F(Lock, IsForThisAccountAloneAndARefusalNamesItsCause) {
 }
 
 TEST_F(Lock, AnotherAccountCannotHoldItAndARootStartLeavesItToThePlayer) {
-    TALTROVE_AS_ROOT_OR_SKIP("needs another account, which only root or passwordless sudo can make");
+    TALTROVE_AS_ROOT_OR_SKIP("needs another account, which only root can make");
     std::string why;
     const std::optional<OtherAccount> other = OtherAccount::make(why);
     if (!other) GTEST_SKIP() << why;
@@ -317,7 +305,7 @@ TEST_F(HandOver, AStartIsToldYesOnlyOnceItsFileIsQueuedAndWaitsNoLongerThanItSay
 }
 
 TEST_F(HandOver, AnotherAccountCanNeitherReachNorTakeItsSocket) {
-    TALTROVE_AS_ROOT_OR_SKIP("needs another account, which only root or passwordless sudo can make");
+    TALTROVE_AS_ROOT_OR_SKIP("needs another account, which only root can make");
     std::string why;
     const std::optional<OtherAccount> other = OtherAccount::make(why);
     if (!other) GTEST_SKIP() << why;
@@ -375,7 +363,7 @@ TEST_F(HandOver, AnotherAccountCanNeitherReachNorTakeItsSocket) {
 /// Whoever answers on the socket of a folder that the player may use must be the player's own copy: a start never
 /// hands its file to another account's program.
 TEST_F(HandOver, AStartRefusesAListenerOfAnotherAccount) {
-    TALTROVE_AS_ROOT_OR_SKIP("needs another account, which only root or passwordless sudo can make");
+    TALTROVE_AS_ROOT_OR_SKIP("needs another account, which only root can make");
     std::string why;
     const std::optional<OtherAccount> other = OtherAccount::make(why);
     if (!other) GTEST_SKIP() << why;

@@ -13,6 +13,7 @@
 #include "location/LocationKeys.h"
 #include "location/QdFileLabirOptions.h"
 #include "location/QdReciveMenuUI.h"
+#include "support/FileState.h"
 #include "support/Starts.h"
 
 namespace taltrove {
@@ -72,13 +73,16 @@ TEST_F(ReceivedFile, ABadFileShowsItsErrorAndCannotBeFiled) {
         driver->settle();
     }
     const Path link = scratch.path / "Terrain01~system~.kvsavlocat";
-    std::filesystem::create_symlink("/etc/passwd", link);
+    const Path linked = systemLikeFile(scratch.path);
+    const FileState before{linked};
+    std::filesystem::create_symlink(linked, link);
     driver->dropFile(link);
     driver->settle();
     driver->expect("Unsupported file type");
     EXPECT_FALSE(driver->canClick("Friend"));
     driver->key(Key::Escape);
     driver->settle();
+    EXPECT_EQ(FileState{linked}, before) << "changed through the link";
 
     const Path pipe = scratch.path / "Terrain01~pipe~.kvsavlvl";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
@@ -94,12 +98,15 @@ TEST_F(ReceivedFile, FilesTheContentThatItExaminedThoughTheFileIsSwappedBeforeTh
     const std::string examined = "\nversion=12\nTerrain_name=Terrain01\n";
     receive("Terrain01~Fort~.kvsavlocat", examined);
     driver->expect("Fort");
-    // Meanwhile another program puts a file of the system in its place.
+    // Meanwhile another program puts a link to a file of the system in its place.
     const Path received = scratch.path / "Terrain01~Fort~.kvsavlocat";
+    const Path linked = systemLikeFile(scratch.path);
+    const FileState before{linked};
     ASSERT_TRUE(Files::remove(received));
-    std::filesystem::create_symlink("/etc/passwd", received);
+    std::filesystem::create_symlink(linked, received);
     driver->click("Friend");
     EXPECT_EQ(Files::read(dataFolder / "Locations/Friend/Terrain01~Fort~.kvsavlocat"), examined);
+    EXPECT_EQ(FileState{linked}, before) << "changed through the link";
 }
 
 TEST_F(ReceivedFile, ANameAtTheLimitIsShortenedToTakeItsNumberAndItsGamesCanBeSaved) {

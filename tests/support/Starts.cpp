@@ -7,19 +7,44 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace taltrove {
+namespace {
+
+/// A copy of the program `drive` and of the files that ship with it, in `folder`, which every account may enter: one
+/// that starts it as another account may not enter the player's home, where the build is.
+Path copyForAnyAccount(const Path& drive, const Path& folder) {
+    // The program finds those files in share/taltrove beside its own folder.
+    const Path program = folder / "bin" / drive.filename();
+    std::filesystem::create_directories(program.parent_path());
+    std::filesystem::copy_file(drive, program);
+    std::filesystem::copy(drive.parent_path().parent_path() / "share", folder / "share",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::permissions(folder, std::filesystem::perms{0755});
+    return program;
+}
+
+}  // namespace
 
 Start::Start(const std::vector<std::string>& arguments, const Path& errors, const Path& script,
              std::optional<uid_t> account)
     : errorFile(errors) {
-    const Path drive = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "taltrove-drive";
+    Path drive = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "taltrove-drive";
+    // Looked up before the fork, as the child of a process with threads may call nothing that locks.
+    std::optional<gid_t> group;
+    if (account) {
+        if (const passwd* entry = getpwuid(*account)) group = entry->pw_gid;
+        programFolder = std::make_unique<ScratchFolder>();
+        drive = copyForAnyAccount(drive, programFolder->path);
+    }
     std::vector<std::string> words{drive.native()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -35,10 +60,9 @@ Start::Start(const std::vector<std::string>& arguments, const Path& errors, cons
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    if (account) {
-        const passwd* entry = getpwuid(*account);
-        if (!entry || setgroups(0, nullptr) != 0 || setgid(entry->pw_gid) != 0 || setuid(*account) != 0) _exit(125);
-    }
+    if (account && (!group || ::chdir(programFolder->path.c_str()) != 0 || setgroups(0, nullptr) != 0 ||
+                    setgid(*group) != 0 || setuid(*account) != 0))
+        _exit(125);
     execv(argv[0], argv.data());
     _exit(127);
 }
@@ -101,8 +125,19 @@ OtherAccount::~OtherAccount() {
     if (!name.empty()) std::system(fmt::format("userdel {} >/dev/null 2>&1", name).c_str());
 }
 
-std::optional<int> rerunAsRoot() {
-    if (std::system("sudo -n true >/dev/null 2>&1") != 0) return std::nullopt;
+std::optional<int> rerunAsRoot(std::string& whyNot) {
+    // -n: where sudo would ask for a password, it says so and fails at once.
+    FILE* const asked = ::popen("sudo -n true 2>&1", "r");
+    if (!asked) {
+        whyNot = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string said(256, '\0');
+    said.resize(std::fread(said.data(), 1, said.size(), asked));
+    if (::pclose(asked) != 0) {
+        whyNot = said.empty() ? "it failed" : said.substr(0, said.find('\n'));
+        return std::nullopt;
+    }
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").native();
     const int status = std::system(

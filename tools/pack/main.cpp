@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "content/GameIcon.h"
 #include "content/builtin/Recipes.h"
+#include "core/QdGlbOptions.h"
 #include "drive/ScratchFolder.h"
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     }
     try {
         const ScratchFolder dataFolder;
+        QdGlbOptions::isInstallingBuiltInFiles = false;  // they are what this writes, into the folder they come from
         Game game({.dataFolder = dataFolder.path, .scene = "Templ01", .file = {}});
         for (const QdFilesType type : {QdFilesType::LocationsLVL, QdFilesType::Locations, QdFilesType::Template})
             packLocations(game.engine, argv[1], type);
