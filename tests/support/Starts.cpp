@@ -16,6 +16,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/host/Process.h"
+
 namespace taltrove {
 namespace {
 
@@ -38,33 +40,27 @@ Start::Start(const std::vector<std::string>& arguments, const Path& errors, cons
              std::optional<uid_t> account)
     : errorFile(errors) {
     Path drive = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "taltrove-drive";
-    // Looked up before the fork, as the child of a process with threads may call nothing that locks.
+    // Its group, which the new process takes on too.
     std::optional<gid_t> group;
     if (account) {
         if (const passwd* entry = getpwuid(*account)) group = entry->pw_gid;
         programFolder = std::make_unique<ScratchFolder>();
         drive = copyForAnyAccount(drive, programFolder->path);
     }
-    std::vector<std::string> words{drive.native()};
+    // Another account is taken on by a program of the system's, so that nothing runs between the fork and the exec.
+    std::vector<std::string> words;
+    if (account) {
+        if (!group) return;
+        words = {
+            "setpriv", fmt::format("--reuid={}", *account), fmt::format("--regid={}", *group), "--clear-groups", "env",
+            "-C",      programFolder->path.native()};
+    }
+    words.push_back(drive.native());
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    std::fflush(nullptr);
-    id = fork();
-    if (id != 0) return;
-    const int in = ::open(script.c_str(), O_RDONLY);
-    const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    const int out = ::open("/dev/null", O_WRONLY);
-    if (in < 0 || err < 0 || out < 0) _exit(126);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    if (account && (!group || ::chdir(programFolder->path.c_str()) != 0 || setgroups(0, nullptr) != 0 ||
-                    setgid(*group) != 0 || setuid(*account) != 0))
-        _exit(125);
-    execv(argv[0], argv.data());
-    _exit(127);
+    Streams streams;
+    streams.input = script;
+    streams.errors = errors;
+    id = spawn(words, streams).value_or(-1);
 }
 
 Start::~Start() {
