@@ -361,45 +361,62 @@ TEST_F(HandOver, AnotherAccountCanNeitherReachNorTakeItsSocket) {
 }
 
 /// Whoever answers on the socket of a folder that the player may use must be the player's own copy: a start never
-/// hands its file to another account's program.
-TEST_F(HandOver, AStartRefusesAListenerOfAnotherAccount) {
-    TALTROVE_AS_ROOT_OR_SKIP("needs another account, which only root can make");
+/// hands its file to another account's program, and says whose it is, whether it can reach that program or not.
+TEST_F(HandOver, AStartRefusesAListenerOfAnotherAccountAndNamesIt) {
+    TALTROVE_AS_ROOT_OR_SKIP("needs other accounts, which only root can make");
     std::string why;
-    const std::optional<OtherAccount> other = OtherAccount::make(why);
-    if (!other) GTEST_SKIP() << why;
-    // The player's folder, opened to all, where the other account holds the lock and listens.
+    std::optional<OtherAccount> other = OtherAccount::make(why), player = OtherAccount::make(why);
+    if (!other || !player) GTEST_SKIP() << why;
     ASSERT_EQ(::chmod(scratch.path.c_str(), 0755), 0);
-    const Path folder = scratch.path / "open";
-    ASSERT_TRUE(Files::write(folder / SingleCopy::lockName, ""));
-    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
-    ASSERT_EQ(::chmod((folder / SingleCopy::lockName).c_str(), 0644), 0);
-    int ready[2];
-    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
-    std::fflush(nullptr);
-    const pid_t listener = fork();
-    if (listener == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(other->gid) != 0 || setuid(other->uid) != 0) _exit(125);
-        const int lock = ::open((folder / SingleCopy::lockName).c_str(), O_RDONLY);
-        const Address address{folder / SingleCopy::socketName};
-        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const bool isListening =
-            lock >= 0 && ::flock(lock, LOCK_EX) == 0 && ::bind(socket, address.get(), address.length) == 0 &&
-            ::chmod((folder / SingleCopy::socketName).c_str(), 0777) == 0 && ::listen(socket, 8) == 0;
-        ::write(ready[1], isListening ? "+" : "-", 1);
-        while (true) ::accept(socket, nullptr, nullptr);  // and never answers
-    }
-    ::close(ready[1]);
-    char isListening = 0;
-    ASSERT_EQ(::read(ready[0], &isListening, 1), 1);
-    ASSERT_EQ(isListening, '+');
     const Path file = scratch.path / "Terrain01~Mine~.kvsavlocat";
     ASSERT_TRUE(Files::write(file, "\nversion=12\n"));
-    Start start{{"--data-dir", folder.native(), file.native()}, scratch.path / "start.txt"};
-    EXPECT_EQ(start.finish(), 1);
-    EXPECT_THAT(start.errors(), HasSubstr(fmt::format("runs under the account {} (", other->name)));
-    kill(listener, SIGKILL);
-    waitpid(listener, nullptr, 0);
-    ::close(ready[0]);
+    // Root reaches a socket of any mode and learns its account from the connection; the player cannot reach one of
+    // another account's alone, and learns its account from the file.
+    const struct {
+        const OtherAccount* starter;
+        int socketMode;
+    } cases[] = {{nullptr, 0777}, {&*player, 0600}};
+    for (const auto& [starter, socketMode] : cases) {
+        // The starter's folder, opened to all, where the other account holds the lock and listens.
+        const Path folder = scratch.path / fmt::format("open-{:o}", socketMode);
+        ASSERT_TRUE(Files::write(folder / SingleCopy::lockName, ""));
+        ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+        ASSERT_EQ(::chmod((folder / SingleCopy::lockName).c_str(), 0644), 0);
+        for (const Path& path : {folder, folder / SingleCopy::lockName}) {
+            if (starter) {
+                ASSERT_EQ(::chown(path.c_str(), starter->uid, starter->gid), 0);
+            }
+        }
+        int ready[2];
+        ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+        std::fflush(nullptr);
+        const pid_t listener = fork();
+        if (listener == 0) {
+            if (setgroups(0, nullptr) != 0 || setgid(other->gid) != 0 || setuid(other->uid) != 0) _exit(125);
+            const int lock = ::open((folder / SingleCopy::lockName).c_str(), O_RDONLY);
+            const Address address{folder / SingleCopy::socketName};
+            const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const bool isListening =
+                lock >= 0 && ::flock(lock, LOCK_EX) == 0 && ::bind(socket, address.get(), address.length) == 0 &&
+                ::chmod((folder / SingleCopy::socketName).c_str(), mode_t(socketMode)) == 0 && ::listen(socket, 8) == 0;
+            ::write(ready[1], isListening ? "+" : "-", 1);
+            while (true) ::accept(socket, nullptr, nullptr);  // and never answers
+        }
+        ::close(ready[1]);
+        char isListening = 0;
+        ASSERT_EQ(::read(ready[0], &isListening, 1), 1);
+        ASSERT_EQ(isListening, '+');
+        Start start{{"--data-dir", folder.native(), file.native()},
+                    scratch.path / "start.txt",
+                    "/dev/null",
+                    starter ? std::optional{starter->uid} : std::nullopt};
+        EXPECT_EQ(start.finish(), 1);
+        EXPECT_THAT(start.errors(), HasSubstr(fmt::format("runs under the account {} (", other->name)))
+            << "socket mode " << socketMode;
+        kill(listener, SIGKILL);
+        waitpid(listener, nullptr, 0);
+        ::close(ready[0]);
+    }
 }
 
 TEST_F(HandOver, WorksOnAFolderWhosePathIsLongerThanASocketAddress) {

@@ -98,7 +98,8 @@ std::optional<OtherAccount> OtherAccount::make(std::string& why) {
         return std::nullopt;
     }
     OtherAccount account;
-    account.name = fmt::format("tt{}", getpid());
+    static int made = 0;
+    account.name = fmt::format("tt{}-{}", getpid(), made++);
     if (std::system(fmt::format("useradd -M -N -s /usr/sbin/nologin {} >/dev/null 2>&1", account.name).c_str()) != 0) {
         why = "useradd failed";
         return std::nullopt;
