@@ -32,7 +32,12 @@ Engine::Setup prepare(const Options& options) {
             fmt::format("another copy of the game uses the data folder {}", Host::dataFolder().native())};
     Settings::open(Host::dataFolder() / "settings.json");
     // After the files that an earlier copy left waiting, and before those of later starts: in the order they came.
-    if (options.file) SingleCopy::queue().add(*options.file);
+    // By its whole path, as the queue is kept for the next copy, which may start in another folder.
+    if (options.file) {
+        std::error_code error;
+        const Path whole = std::filesystem::absolute(*options.file, error);
+        SingleCopy::queue().add(error || options.file->starts_with("file:") ? *options.file : whole.native());
+    }
     Random::shared() = Random{options.seed};
     return {"Taltrove", options.size, options.isFullscreen, !options.hasWindow,
             options.hasWindow ? content::gameIcon(windowIconPixels) : Bitmap{}};
