@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "engine/math/Random.h"
 #include "engine/render/Mesh.h"
+#include "engine/scene/Clock.h"
 #include "physics/PhysicsFixture.h"
 
 namespace taltrove {
@@ -117,6 +120,42 @@ TEST_F(Bodies, SleepersFallWhenTheirSupportGoes) {
         driver.wait(1.5f);
         EXPECT_NEAR(top.position().y, 1.2f, 0.01f);
     }
+}
+
+TEST_F(Bodies, APileAtOneSpotStartsJammedAndStaysSoWhenRunInto) {
+    floor();
+    std::vector<const Transform*> crates;
+    for (int i = 0; i < 400; ++i) crates.push_back(&box({0, 2, 0}).add<RigidBody>().transform());
+    // The first few came before the crowd did, and are jammed by the steps.
+    driver.wait(0.2f);
+    EXPECT_EQ(Physics::awakeBodyCount(), 0);
+
+    RigidBody& thrown = ball({-5, 2, 0}, 0.2f).add<RigidBody>().setUseGravity(false);
+    thrown.setVelocity({10, 0, 0});
+    driver.wait(1);
+    EXPECT_TRUE(thrown.isAsleep());
+    EXPECT_LT(thrown.transform().position().x, 0);
+    EXPECT_TRUE(std::ranges::all_of(crates, [](const Transform* crate) { return crate->position() == Vec3{0, 2, 0}; }));
+}
+
+TEST_F(Bodies, AStepThatWouldTakeTooLongLeavesSomeForTheNext) {
+    std::vector<const RigidBody*> falling;
+    for (int i = 0; i < 20'000; ++i) falling.push_back(&box({i % 200 * 2.0f, 100, i / 200 * 2.0f}).add<RigidBody>());
+    // By their speeds, in steps of falling.
+    const auto stepsTaken = [&](int steps) {
+        const float speed = Physics::gravity().y * Clock::physicsStep * float(steps);
+        return std::ranges::count_if(
+            falling, [&](const RigidBody* body) { return std::abs(body->velocity().y - speed) < 1e-4f; });
+    };
+    ASSERT_TRUE(driver.waitUntil([&] { return stepsTaken(0) < std::ssize(falling); }, Clock::physicsStep * 2));
+    const auto first = stepsTaken(1);
+    EXPECT_LT(first, std::ssize(falling));
+
+    // Those that waited go first.
+    engine.step(Clock::physicsStep);
+    EXPECT_EQ(stepsTaken(1), std::min(2 * first, std::ssize(falling)));
+    for (int step = 0; step < 100 && stepsTaken(0) > 0; ++step) engine.step(Clock::physicsStep);
+    EXPECT_EQ(stepsTaken(0), 0);
 }
 
 TEST_F(Bodies, ThingsGlideOverTheSeamsBetweenBlocks) {

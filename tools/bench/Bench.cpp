@@ -1,5 +1,7 @@
 #include "bench/Bench.h"
 
+#include <cstdlib>
+
 #include "app/Game.h"
 #include "bench/FirstStart.h"
 #include "bench/LargeFiles.h"
@@ -8,6 +10,7 @@
 #include "engine/host/Host.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
+#include "location/LocationKeys.h"
 
 namespace taltrove::bench {
 namespace {
@@ -56,6 +59,10 @@ int withGame(const std::string& scene, const std::function<void()>& work) {
 int runAll(int argc, char** argv) {
     if (argc == 2 && argv[1] == firstStartArgument) return playFirstStart();
     if (argc == 3 && argv[1] == largestLocationArgument) return writeLargestLocation(argv[2]);
+    if (argc >= 3 && argc <= 5 && argv[1] == piledLocationArgument) {
+        return writePiledLocation(argv[2], argc >= 4 ? std::atoi(argv[3]) : locationKey::mostItems,
+                                  argc == 5 ? float(std::atof(argv[4])) : 0);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     return withGame(ownScene, [] {

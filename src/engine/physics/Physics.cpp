@@ -51,7 +51,8 @@ std::optional<RayHit> Physics::castRay(const Ray& ray, float reach, const QueryF
                               if (!hit) return;
                               nearest = {*hit, &fixture};
                               limit = hit->distance;
-                          });
+                          },
+                          mostMet);
     return published(nearest);
 }
 

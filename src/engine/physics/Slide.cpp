@@ -193,12 +193,13 @@ std::vector<Obstacle> obstaclesIn(const Bounds& region, const SceneObject& walke
     const QueryFilter filter{world().laws.partners[walker.layer() & (layers::count - 1)], &walker};
     std::vector<Obstacle> obstacles;
     std::vector<Piece> pieces;
-    world().space.searchIn(region, [&](const Fixture& fixture) {
+    const auto visit = [&](const Fixture& fixture) {
         if (fixture.isDebris() || fixture.layer == layers::bullets || !fixture.passes(filter)) return;
         pieces.clear();
         fixture.collectPieces(region, pieces);
         for (const Piece& piece : pieces) obstacles.push_back({piece, &fixture});
-    });
+    };
+    world().space.searchIn(region, visit, mostMet);
     return obstacles;
 }
 

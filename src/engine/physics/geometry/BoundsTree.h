@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math/Shapes.h"
@@ -34,21 +35,25 @@ public:
     const Bounds& boundsOf(int leaf) const { return nodes[leaf].bounds; }
 
     /// Calls `visit(item)` for every box that passes `accepts(bounds)`, a test that any box around it must pass too.
+    /// A `visit` that returns a bool ends the search with false; the search returns whether it went through all.
     template <class Test, class Visit>
-    void search(const Test& accepts, const Visit& visit) const {
-        if (root == none) return;
+    bool search(const Test& accepts, const Visit& visit) const {
+        if (root == none) return true;
         std::array<int, deepest> pending;
         int count = 0;
         pending[count++] = root;
         while (count > 0) {
             const Node& node = nodes[pending[--count]];
             if (!accepts(node.bounds)) continue;
-            if (node.isLeaf()) {
-                visit(node.item);
-            } else {
+            if (!node.isLeaf()) {
                 for (int child : node.children) pending[count++] = child;
+            } else if constexpr (std::is_same_v<decltype(visit(node.item)), bool>) {
+                if (!visit(node.item)) return false;
+            } else {
+                visit(node.item);
             }
         }
+        return true;
     }
 
 private:

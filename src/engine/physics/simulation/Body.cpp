@@ -1,5 +1,7 @@
 #include "engine/physics/simulation/Body.h"
 
+#include <algorithm>
+
 #include "engine/physics/simulation/World.h"
 
 namespace taltrove::physics {
@@ -45,6 +47,13 @@ const std::vector<Body*>& AwakeBodies::all() {
     std::erase(list, nullptr);
     for (size_t i = 0; i < list.size(); ++i) list[i]->placeInList = i;
     return list;
+}
+
+void AwakeBodies::bringForward(size_t place) {
+    std::rotate(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(place), list.end());
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i]) list[i]->placeInList = i;
+    }
 }
 
 }  // namespace taltrove::physics

@@ -58,8 +58,10 @@ class AwakeBodies {
 public:
     void add(Body& body);
     void remove(const Body& body) { list[body.placeInList] = nullptr; }
-    /// Grows when a body wakes.
+    /// Grows when a body wakes. One that falls asleep meanwhile leaves a gap.
     const std::vector<Body*>& all();
+    /// Makes the body at that place in `all` the first, and those before it the last.
+    void bringForward(size_t place);
 
 private:
     std::vector<Body*> list;  // with gaps where bodies were removed

@@ -12,10 +12,11 @@ std::optional<FixtureHit> castPiece(const Piece& piece, const Vector& direction,
     reach = std::min(reach, longestWay);
     std::optional<FixtureHit> nearest;
     std::vector<Piece> obstacles;
-    for (double start = 0; start < reach; start += stretch) {
+    bool isAll = true;
+    for (double start = 0; start < reach && isAll; start += stretch) {
         const Bounds region =
             swept(piece.moved(direction * start).bounds(), direction * std::min(stretch, reach - start));
-        world().space.searchIn(region, [&](const Fixture& fixture) {
+        const auto visit = [&](const Fixture& fixture) {
             if (!accepts(fixture)) return;
             obstacles.clear();
             fixture.collectPieces(region, obstacles);
@@ -25,7 +26,8 @@ std::optional<FixtureHit> castPiece(const Piece& piece, const Vector& direction,
                 nearest = {*hit, &fixture};
                 reach = hit->distance;
             }
-        });
+        };
+        isAll = world().space.searchIn(region, visit, mostMet);
     }
     return nearest;
 }

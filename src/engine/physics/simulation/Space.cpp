@@ -81,6 +81,19 @@ void Space::carry(Fixture& fixture, const Placement& placement) {
     shelve(fixture, fixture.shelf);
 }
 
+int Space::countNeighbours(const Body& body, float margin, int most) {
+    int count = 0;
+    for (const Fixture* own : body.fixtures) {
+        if (!own->isSolid()) continue;
+        const auto visit = [&](const Fixture& other) {
+            if (other.body != &body) ++count;
+            return count <= most;
+        };
+        if (!searchIn(own->bounds.grown(margin), visit, 2 * most)) return most + 1;
+    }
+    return count;
+}
+
 void Space::endStep() {
     ++stepCount;
     for (size_t i = loose.size(); i-- > 0;) {
@@ -104,7 +117,8 @@ void Space::update(Fixture& fixture) {
     shelve(fixture, shelfFor(fixture));
     if (!isRearranged) fixture.lastMove = stepCount;
 
-    if (disturbs) wakeBodiesAround(fixture);
+    // A body that comes into a crowd starts jammed.
+    if (disturbs && !wakeBodiesAround(fixture) && isRearranged) fixture.body->sleep();
     if (triggerCount > 0) changed.emplace_back(fixture.collider);
 }
 
@@ -164,15 +178,25 @@ void Space::unshelve(Fixture& fixture) {
     }
 }
 
-void Space::wakeBodiesAround(const Fixture& fixture) {
+bool Space::wakeBodiesAround(const Fixture& fixture) {
     if (fixture.body) fixture.body->wake();
-    if (fixture.shelf == Shelf::None || fixture.isTrigger || fixture.isDebris()) return;
+    if (fixture.shelf == Shelf::None || fixture.isTrigger || fixture.isDebris()) return true;
     const Bounds region = fixture.bounds.grown(wakingDistance);
-    bodies.search([&](const Bounds& bounds) { return bounds.overlaps(region); },
-                  [&](int number) {
-                      const Fixture& neighbour = fixtures[number];
-                      if (neighbour.body && neighbour.bounds.overlaps(region)) neighbour.body->wake();
-                  });
+    // A body in a crowd leaves the others there as they are, as they could not move anyway: a file may put thousands
+    // of them at one spot, and each would look at all the others as it comes and goes.
+    const int most = fixture.body ? crowd : std::numeric_limits<int>::max();
+    woken.clear();
+    int count = 0;
+    const bool isAll = bodies.search([&](const Bounds& bounds) { return bounds.overlaps(region); },
+                                     [&](int number) {
+                                         const Fixture& neighbour = fixtures[number];
+                                         if (neighbour.body && neighbour.bounds.overlaps(region))
+                                             woken.push_back(neighbour.body);
+                                         return ++count <= most;
+                                     });
+    if (!isAll) return false;
+    for (Body* body : woken) body->wake();
+    return true;
 }
 
 }  // namespace taltrove::physics

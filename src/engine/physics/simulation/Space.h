@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <limits>
+#include <type_traits>
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/geometry/BoundsTree.h"
@@ -9,6 +11,13 @@
 namespace taltrove::physics {
 
 class Body;
+
+/// A body among more colliders than this is jammed: it could not move anyway, and every contact costs time and memory,
+/// so it sleeps. The built-in levels come to 42 at most; a location file may put 100,000 at one spot.
+inline constexpr int crowd = 256;
+/// The most fixtures that a ray, a cast, a sliding capsule or a trigger looks at: in a crowd, it sees a part of it.
+/// The built-in levels come to 41.
+inline constexpr int mostMet = 1024;
 
 /// A running collider, as physics last saw it.
 struct Fixture {
@@ -58,24 +67,37 @@ public:
     void carry(Fixture& fixture, const Placement& placement);
     /// Counts a step, and files away what has stopped moving.
     void endStep();
+    /// How many fixtures lie within `margin` of each solid fixture of the body, its own not counted, added up as far
+    /// as one more than `most`.
+    int countNeighbours(const Body& body, float margin, int most);
     /// The colliders that have changed since the last call, as far as any trigger could care.
     std::vector<Handle<Collider>> takeChanged() { return std::exchange(changed, {}); }
 
-    /// Calls `visit(fixture)` for those whose bounds pass `accepts`; see `BoundsTree::search`.
+    /// Calls `visit(fixture)` for those whose bounds pass `accepts`; see `BoundsTree::search`, also for a `visit`
+    /// that ends the search. It also ends, and returns false, after looking at `most` fixtures in the trees, those
+    /// that narrowly failed the test included: only a crowd holds so many.
     template <class Test, class Visit>
-    void search(const Test& accepts, const Visit& visit) {
+    bool search(const Test& accepts, const Visit& visit, int most = std::numeric_limits<int>::max()) {
+        const auto goesOn = [&](const Fixture& fixture) {
+            if constexpr (std::is_same_v<decltype(visit(fixture)), bool>) {
+                return visit(fixture);
+            } else {
+                visit(fixture);
+                return true;
+            }
+        };
+        int count = 0;
         const auto visitIfAccepted = [&](int number) {
-            if (accepts(fixtures[number].bounds)) visit(fixtures[number]);
+            return ++count <= most && (!accepts(fixtures[number].bounds) || goesOn(fixtures[number]));
         };
         for (const LooseFixture& entry : loose) {
-            if (accepts(entry.bounds)) visit(fixtures[entry.number]);
+            if (accepts(entry.bounds) && !goesOn(fixtures[entry.number])) return false;
         }
-        still.search(accepts, visitIfAccepted);
-        bodies.search(accepts, visitIfAccepted);
+        return still.search(accepts, visitIfAccepted) && bodies.search(accepts, visitIfAccepted);
     }
     template <class Visit>
-    void searchIn(const Bounds& region, const Visit& visit) {
-        search([&](const Bounds& bounds) { return bounds.overlaps(region); }, visit);
+    bool searchIn(const Bounds& region, const Visit& visit, int most = std::numeric_limits<int>::max()) {
+        return search([&](const Bounds& bounds) { return bounds.overlaps(region); }, visit, most);
     }
 
 private:
@@ -89,7 +111,8 @@ private:
     Fixture::Shelf shelfFor(const Fixture& fixture) const;
     void shelve(Fixture& fixture, Fixture::Shelf shelf);
     void unshelve(Fixture& fixture);
-    void wakeBodiesAround(const Fixture& fixture);
+    /// False, and wakes none of them, if the fixture is a body's and lies in a crowd.
+    bool wakeBodiesAround(const Fixture& fixture);
 
     std::deque<Fixture> fixtures;
     std::vector<int> unused;
@@ -102,6 +125,7 @@ private:
     BoundsTree bodies;
     /// What keeps moving is cheaper to go through than to sort in again every frame; what is huge would spoil a tree.
     std::vector<LooseFixture> loose;
+    std::vector<Body*> woken;
 };
 
 }  // namespace taltrove::physics

@@ -26,6 +26,12 @@ constexpr double samePoint = 0.01;
 constexpr float timeToFallAsleep = 0.3f;
 /// Bounds on the work for one pair of colliders. Only a body as large as a hill, which a file may ask for, meets them.
 constexpr size_t mostObstacles = 1024, mostMeetings = 64;
+/// Bounds on the work for one step, which the built-in levels stay far below (148 bodies, whose neighbours come to
+/// 3,249 as counted here, and 138 meetings in a substep). Beyond them a step leaves the other awake bodies where they
+/// are, for the next steps. A body costs as much as a few neighbours. The bound on meetings only keeps memory in check
+/// where bodies lie among meshes, which may meet a body many times each.
+constexpr int mostNeighboursInStep = 8'192, bodyWeight = 4;
+constexpr size_t mostMeetingsInStep = 16'384;
 
 /// Two pieces in contact, for one substep.
 struct Meeting {
@@ -75,7 +81,14 @@ btContactSolverInfo solverSettings(double seconds) {
 class Step {
 public:
     explicit Step(float seconds) : seconds(seconds), substep(double{seconds} / substeps) {
-        for (Body* body : world().awakeBodies.all()) motions.emplace_back(*body, seconds);
+        AwakeBodies& awake = world().awakeBodies;
+        const std::vector<Body*>& bodies = awake.all();  // where the jammed fall asleep
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            if (!bodies[i] || admit(*bodies[i]) || !isFull) continue;
+            // Those left out go first next time.
+            awake.bringForward(i);
+            break;
+        }
     }
 
     std::vector<Contact> run() {
@@ -117,28 +130,46 @@ private:
             if (yielding && yielding->motion && yielding->motion->isSearched) continue;
             obstacles.clear();
             other.collectPieces(region, obstacles);
-            const size_t stride = obstacles.size() / mostObstacles + 1, enough = meetings.size() + mostMeetings;
+            const size_t stride = obstacles.size() / mostObstacles + 1;
+            const size_t enough = std::min(meetings.size() + mostMeetings, mostMeetingsInStep);
             for (size_t i = 0; i < obstacles.size() && meetings.size() < enough; i += stride) {
                 if (const std::optional<ContactPatch> patch = findContactPatch(*piece, obstacles[i], foresight)) {
-                    addMeeting(own, other, yielding ? &join(*yielding) : nullptr, *patch);
+                    addMeeting(own, other, yielding ? join(*yielding) : nullptr, *patch);
                 }
             }
         }
     }
 
-    /// In an order that does not depend on when the search trees were last brought up to date.
+    /// In an order that does not depend on when the search trees were last brought up to date. None if there are
+    /// more than a crowd: a body that has moved into one meets nothing until the next step jams it.
     const std::vector<const Fixture*>& fixturesIn(const Bounds& region) {
         neighbours.clear();
-        world().space.searchIn(region, [this](const Fixture& fixture) { neighbours.push_back(&fixture); });
+        const auto visit = [this](const Fixture& fixture) { neighbours.push_back(&fixture); };
+        if (!world().space.searchIn(region, visit, 2 * crowd)) neighbours.clear();
         std::ranges::sort(neighbours, {}, &Fixture::number);
         return neighbours;
     }
 
-    /// Wakes a body in the middle of the step.
-    Motion& join(Body& body) {
-        if (body.motion) return *body.motion;
-        body.wake();
-        return motions.emplace_back(body, seconds);
+    /// Takes a body into the step, unless it is jammed, which puts it to sleep, or the step is full, which leaves it
+    /// for a later one.
+    Motion* admit(Body& body) {
+        if (isFull) return nullptr;
+        const int count = world().space.countNeighbours(body, static_cast<float>(greatestForesight), crowd);
+        neighbourCount += count + bodyWeight;
+        if (count > crowd) {
+            body.sleep();
+            return nullptr;
+        }
+        isFull = neighbourCount > mostNeighboursInStep;
+        return isFull ? nullptr : &motions.emplace_back(body, seconds);
+    }
+
+    /// Wakes a body in the middle of the step. None if it stays where it is, as if it could not move.
+    Motion* join(Body& body) {
+        if (body.motion) return body.motion;
+        Motion* motion = admit(body);
+        if (motion || isFull) body.wake();
+        return motion;
     }
 
     void addMeeting(const Fixture& own, const Fixture& other, Motion* partner, const ContactPatch& patch) {
@@ -237,6 +268,9 @@ private:
 
     float seconds;
     double substep;
+    /// Those of the bodies that have asked to come in, as counted then.
+    int neighbourCount = 0;
+    bool isFull = false;
     btCollisionObject immovable;
     std::deque<Motion> motions;
     std::deque<Meeting> meetings;

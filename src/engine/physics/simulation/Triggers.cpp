@@ -41,10 +41,11 @@ void Triggers::findEntries(std::vector<Contact>& contacts) {
     for (const Handle<Collider>& collider : world().space.takeChanged()) {
         const Fixture* moved = fixtureOf(collider);
         if (!moved) continue;
-        world().space.searchIn(moved->bounds, [&](const Fixture& other) {
+        const auto visit = [&](const Fixture& other) {
             admit(other, *moved);
             admit(*moved, other);
-        });
+        };
+        world().space.searchIn(moved->bounds, visit, mostMet);
     }
 }
 
