@@ -7,6 +7,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
 #include "support/GameTest.h"
 
 namespace taltrove {
@@ -29,6 +30,15 @@ double peakMemory() {
     for (std::string word; status >> word;)
         if (word == "VmHWM:") status >> kibibytes;
     return kibibytes / 1024;
+}
+
+/// A location of that many crates at one spot.
+std::string pileOf(int crates) {
+    std::string text = fmt::format("\nversion=12\nTerrain_name=Terrain01\nNumQdItems={}\n", crates);
+    // The player starts at (50, 10.3, 26) and looks along z.
+    for (int i = 0; i < crates; ++i)
+        text += fmt::format("QdItem{}=QdiObject/QdiBox02Crate~0~50~11~36~0~0~0~1~1~1~0~-1\n", i);
+    return text;
 }
 
 class PiledLocation : public GameTest {
@@ -87,6 +97,35 @@ TEST_F(PiledLocation, IsPlayedAndLeftWithoutAFrameThatHoldsTheGame) {
     EXPECT_LE(slowest, mostSecondsAFrame);
     EXPECT_LE(peakMemory(), mostMebibytes);
     std::printf("The slowest frame took %.3f s, and the peak of memory was %.0f MiB\n", slowest, peakMemory());
+}
+
+using DrawnPile = GameTest;
+
+/// Drawing them all, one over the other, took 14 s a frame for 100,000. What lies behind a crowd that covers the
+/// picture many times over is left out, nearest first, so that a frame costs what can be seen.
+TEST_F(DrawnPile, CostsNoMoreThanWhatCanBeSeenOfIt) {
+    const auto trianglesOf = [&](int crates) {
+        EXPECT_TRUE(Files::write(dataFolder / "Locations/User/Terrain01~Piled~.kvsavlocat", pileOf(crates)));
+        driver->click("Game - lacations");
+        driver->click("My");
+        driver->click("Piled");
+        driver->click("New");
+        EXPECT_EQ(Scenes::activeName(), "Terrain01");
+        driver->shot(scratch.path / "pile.png");
+        const int triangles = Graphics::statistics().triangles + Graphics::statistics().shadowTriangles;
+        driver->key(Key::Tab);
+        driver->click("Show main menu");
+        driver->click("Exit Lacation");
+        driver->click("Complete");
+        driver->click("Exit");
+        driver->click("Back");
+        driver->click("Back");
+        return triangles;
+    };
+    start();
+    const int few = trianglesOf(200), many = trianglesOf(20'000);
+    std::printf("A frame of 200 crates at one spot has %d triangles, one of 20,000 has %d\n", few, many);
+    EXPECT_LT(many, 20 * few) << "a hundred times the crates, drawn in full";
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ void MeshRenderer::setMesh(MeshPtr mesh) {
     reshaped();
 }
 
+int MeshRenderer::triangleCount() const {
+    return shape ? shape->triangleCount() : 0;
+}
+
 Bounds MeshRenderer::bounds() const {
     if (!shape || shape->positions.empty()) return Bounds::around(transform().position(), Vec3(0));
     return shape->bounds().transformed(transform().matrix());

@@ -16,6 +16,7 @@ public:
     /// Set the same mesh again after it has grown or shrunk.
     void setMesh(MeshPtr mesh);
     Bounds bounds() const override;
+    int triangleCount() const override;
 
 private:
     void draw(DrawList& list, const Bounds& where) override;

@@ -36,6 +36,8 @@ public:
 
     /// In world space.
     virtual Bounds bounds() const = 0;
+    /// About how many triangles a full draw of it hands over, in which a picture's cost is counted.
+    virtual int triangleCount() const { return 0; }
     /// Whether a camera saw it in the last frame that was drawn.
     bool isVisible() const;
 

@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/Stage.h"
 
+#include <algorithm>
+
 #include "engine/render/pipeline/DrawList.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scenes.h"
@@ -21,6 +23,44 @@ std::uint64_t cellKey(const Bounds& box) {
 void append(std::vector<Seat*>& list, Seat& seat) {
     seat.index = list.size();
     list.push_back(&seat);
+}
+
+/// What one picture may cost, in pictures' worth of pixels covered: many times what any scene lays over itself, so that
+/// it never leaves anything out of a level, and few enough that a pile of things at one spot, which a file may hold,
+/// cannot hold a frame for seconds. Each thing also costs a share of a picture for being drawn, and one for its
+/// triangles: a level hands over some 20,000 to 30,000 in a frame.
+constexpr float mostPicturesCovered = 16;
+constexpr float pictureShareOfOneDraw = 1.0f / 2048;
+constexpr float trianglesAsMuchAsAPicture = 65'536;
+/// Below this many, everything seen is drawn without counting.
+constexpr std::size_t fewEnoughToDrawAll = 4096;
+
+/// Keeps the nearest of what is seen, as much as one picture may cost. The rest lies behind it, in a crowd that already
+/// covers the picture many times over.
+void keepWithinCost(const Viewer& viewer, std::vector<Seat*>& seen) {
+    if (seen.size() <= fewEnoughToDrawAll) return;
+    struct Candidate {
+        float distance;
+        std::size_t order;
+    };
+    std::vector<Candidate> nearestFirst(seen.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) nearestFirst[i] = {viewer.distanceTo(seen[i]->bounds), i};
+    std::ranges::sort(nearestFirst, [](const Candidate& a, const Candidate& b) {
+        return a.distance < b.distance || (a.distance == b.distance && a.order < b.order);
+    });
+    const float picture = float(viewer.pixels.x) * float(viewer.pixels.y);
+    float covered = 0;
+    std::vector<Seat*> kept;
+    for (const Candidate& candidate : nearestFirst) {
+        const Bounds& bounds = seen[candidate.order]->bounds;
+        const float across = viewer.pixelsPerMetre(candidate.distance) * length(bounds.size());
+        const float triangles = float(seen[candidate.order]->renderer->triangleCount());
+        covered += std::min(across * across, picture) +
+                   picture * (pictureShareOfOneDraw + triangles / trianglesAsMuchAsAPicture);
+        if (covered > mostPicturesCovered * picture) break;
+        kept.push_back(seen[candidate.order]);
+    }
+    seen = std::move(kept);
 }
 
 bool isShownTo(const Viewer& viewer, const Renderer& renderer) {
@@ -119,9 +159,10 @@ std::vector<Seat*> Stage::seenBy(const Viewer& viewer, Among among) const {
                 seen.push_back(seat);
     };
     if (among != Among::Resting) look(movers, false);
-    if (among == Among::Movers) return seen;
-    for (const StageCell& cell : cells)
-        if (viewer.frustum.touches(cell.bounds)) look(cell.seats, viewer.frustum.holds(cell.bounds));
+    if (among != Among::Movers)
+        for (const StageCell& cell : cells)
+            if (viewer.frustum.touches(cell.bounds)) look(cell.seats, viewer.frustum.holds(cell.bounds));
+    keepWithinCost(viewer, seen);
     return seen;
 }
 
