@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/host/Heap.h"
 #include "engine/host/Host.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
@@ -22,15 +23,6 @@ constexpr int crateCount = 500;
 /// Far above what a frame takes on a busy machine, also under the sanitizers, and far below that first step.
 constexpr double mostSecondsAFrame = 1;
 constexpr double mostMebibytes = 1024;
-
-/// The most that this process has been resident, in MiB.
-double peakMemory() {
-    std::ifstream status("/proc/self/status");
-    double kibibytes = 0;
-    for (std::string word; status >> word;)
-        if (word == "VmHWM:") status >> kibibytes;
-    return kibibytes / 1024;
-}
 
 /// A location of that many crates at one spot.
 std::string pileOf(int crates) {

@@ -12,8 +12,8 @@
 #include "bench/Bench.h"
 #include "bench/FrameLog.h"
 #include "bench/Levels.h"
-#include "bench/Memory.h"
 #include "drive/ScratchFolder.h"
+#include "engine/host/Heap.h"
 #include "engine/host/Process.h"
 #include "engine/render/Graphics.h"
 

@@ -10,9 +10,9 @@
 #include <iterator>
 
 #include "bench/Bench.h"
-#include "bench/Memory.h"
 #include "core/QdGlbOptions.h"
 #include "engine/host/Files.h"
+#include "engine/host/Heap.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "location/LocationKeys.h"

@@ -3,9 +3,9 @@
 
 #include "bench/Bench.h"
 #include "bench/FrameLog.h"
-#include "bench/Memory.h"
 #include "core/QdGlbOptions.h"
 #include "drive/Bot.h"
+#include "engine/host/Heap.h"
 #include "engine/scene/Scenes.h"
 #include "location/QdFiles.h"
 #include "menus/QdSaveSelectUI.h"

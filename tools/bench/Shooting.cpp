@@ -1,9 +1,9 @@
 #include <chrono>
 
 #include "bench/Bench.h"
-#include "bench/Memory.h"
 #include "content/objects/Catalogue.h"
 #include "drive/Range.h"
+#include "engine/host/Heap.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -63,11 +63,11 @@ void automaticFire(benchmark::State& state) {
     driver.down(Key::MouseLeft);
     driver.wait(60);
 
-    const double heap = bench::heapInUse();
+    const double heap = heapInUse();
     const int objects = Scenes::objectCount();
     const int rounds = gun.countRounds();
     for (auto _ : state) driver.wait(300);
-    state.counters["heapGrowthMB"] = bench::heapInUse() - heap;
+    state.counters["heapGrowthMB"] = heapInUse() - heap;
     state.counters["objectGrowth"] = Scenes::objectCount() - objects;
     state.counters["shots"] = rounds - gun.countRounds();
     driver.up(Key::MouseLeft);

@@ -9,4 +9,9 @@ void prepareHeap();
 /// before it ends.
 void returnFreeMemory();
 
+/// The most that this process has been resident, libraries included, in MiB.
+double peakMemory();
+/// What has been allocated and not freed, in MiB.
+double heapInUse();
+
 }  // namespace taltrove
